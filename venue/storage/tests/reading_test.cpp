@@ -355,3 +355,25 @@ TEST(ReadingOtherLineEnds, LfOnlyAndCrOnlyReadAsCrLf) {
     EXPECT_EQ(loaded(dir / "lf.ven"), want);
     EXPECT_EQ(loaded(dir / "cr.ven"), want);
 }
+
+// Where each layout keeps its values: the lines a refusal names (counted by
+// hand from the layouts; 0 where the layout keeps none).
+TEST(ReadingEveryLayout, LinesOfTheValuesARefusalNames) {
+    const struct {
+        const char* file;
+        int height, count1, plane1Length, rigMode, force, angle2;
+    } cases[] = {{"layout0.ven", 2, 4, 7, 0, 0, 26},
+                 {"layout1_arvo.ven", 3, 5, 8, 26, 0, 31},
+                 {"layout3.ven", 4, 6, 10, 28, 30, 35},
+                 {"current.ven", 4, 6, 10, 28, 30, 36}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TVenueFileLines lines = VenueFileLines(c.file, ReadRaw(DataPath(c.file)));
+        EXPECT_EQ(lines.Of("ArrayHeight"), c.height);
+        EXPECT_EQ(lines.Of("NumBoxes1"), c.count1);
+        EXPECT_EQ(lines.Of("Plane1Length"), c.plane1Length);
+        EXPECT_EQ(lines.Of("RigMode"), c.rigMode);
+        EXPECT_EQ(lines.Of("FTValue"), c.force);
+        EXPECT_EQ(lines.SplayAngle(2), c.angle2);
+    }
+}
