@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "app/background1.h"
@@ -339,6 +342,33 @@ TEST(MainWindow, StartupTimerPaintsOnceAndOpensOneExistingFile) {
         EXPECT_FALSE(w.image1->Picture().isNull());
     }
     EXPECT_TRUE(rec.errors.isEmpty());
+}
+
+// An argument that names anything but a readable venue file gets its
+// message; a pipe with no writer is not waited for.
+TEST(MainWindow, AnArgumentThatIsNoVenueFileGetsItsMessage) {
+    Folders f;
+    const std::string folder = f.program.Path("folder.ven"), pipe = f.program.Path("pipe.ven"),
+                      empty = f.program.Path("empty.ven");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    WriteFile(empty, "");
+    const struct {
+        std::string path, error;
+    } cases[] = {{folder, "File access denied (" + folder + ")"},
+                 {pipe, "File access denied (" + pipe + ")"},
+                 {empty, "Read beyond end of file (" + empty + ", line 1)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto services = std::make_shared<qtapp::ScriptedServices>();
+        qtapp::ScopedProcessServices process(services);
+        TForm1Environment env = f.Env({QString::fromStdString(c.path)});
+        env.Services = services;
+        TForm1 w(env);
+        w.Timer1Timer();
+        EXPECT_EQ(services->Errors(), QStringList{QString::fromStdString(c.error)});
+        EXPECT_EQ(w.FNoDesign, 1);
+    }
 }
 
 TEST(MainWindow, ResizeLaysOutTheVenuePage) {
