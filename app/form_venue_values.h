@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <tuple>
 
 #include "app/background1.h"
@@ -148,6 +149,9 @@ double StepOf(const TForm1& w, const LengthRow& row);
 // when a plane goes.  The value to keep.
 double TakenLength(const TForm1& w, const LengthRow& row, double metres);
 
+// The metres the row's up/down reaches, for a refusal: "0 to 1000 m".
+std::string ReachOf(const TForm1& w, const LengthRow& row);
+
 // The ear heights of the three planes: each has its custom edit and its
 // up/down, which steps it by the height step between these positions.
 struct EarHeightRow {
@@ -168,6 +172,8 @@ inline constexpr EarHeightRow kEarHeights[] = {
 // An ear height taken as TakenLength takes a length, within the custom
 // up/down's positions.
 double TakenEarHeight(const TForm1& w, const EarHeightRow& row, double metres);
+// The metres the custom up/downs reach.
+std::string EarHeightReach(const TForm1& w);
 
 // --- the roads' orders ---------------------------------------------------------
 
