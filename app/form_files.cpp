@@ -357,6 +357,11 @@ void TForm1::LoadVenueFile(const std::string& fileName, const std::string& conte
     LoadVenueFromText(*FVenue, fileName, contents, type);
     FArrayType = type;
     FVenue->VenueName = fileName;
+    // The joint of a Hoba-Bexa array shows the chosen entry of the allowed
+    // angles: without a design to choose it, the file's angle is the one.
+    if (!FVenue->AutoDesign && type == "MIXHobaBexa")
+        if (const std::optional<int> entry = loadcheck::AllowedAngleEntry(FVenue->Splay->Angle[FVenue->NumBoxes1]))
+            AllowedAngles.ChosenIndex = *entry;
     // A design with more cabinets than an install array of its type takes
     // was made touring: it is loaded as touring, never cut down.
     if (const std::optional<TArrayType> t = FindArrayType(type);

@@ -1,5 +1,5 @@
 // The splay list of a loaded file is shown as it is computed: every file
-// the window writes loads again.
+// the window writes loads again, and a Hoba-Bexa joint shows its own angle.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -68,3 +68,23 @@ TEST(LoadedSplay, EveryFileTheWindowWritesLoadsAgain) {
     }
 }
 
+// A Hoba-Bexa design by hand keeps its joint at an allowed angle, which is
+// no step of either model: loaded into a fresh start (the table's choice at
+// 0), the venue page shows the file's -3.75 at the joint, as the rig is
+// computed with it.
+TEST(LoadedSplay, AHobaBexaJointShowsTheAllowedAngleOfTheFile) {
+    TestWindow a;
+    a->TypeRadio(TArrayType::HobaBexa)->click();
+    a->DesignTBut->click();
+    a->tbman->click();
+    a->FSplay->Angle[a->FNumBoxes1] = -3.75;
+    a->PassValuesToVenue();
+    a->FVenue->SaveToFile(a.user.Path("subs"));
+
+    InitAllowedAngles();
+    TestWindow b;
+    b.Load(ReadFile(a.user.Path("subs.ven")));
+    EXPECT_EQ(b->FVenue->LSArray->Splay->Angle[b->FNumBoxes1], -3.75);
+    EXPECT_EQ(b->BexaStrGrid->item(0, 1)->text(), "-3.75");
+    InitAllowedAngles();
+}
