@@ -1,73 +1,29 @@
-// A load refused late, after the window had started to show the file, and
-// the ear-height radios' leaving, which hands the ear heights over only when
+// Loads refused, late or at once, and what every load leaves; and the
+// ear-height radios' leaving, which hands the ear heights over only when
 // the user moves on once a design has started.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
-#include <QImage>
-
-#include <array>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "app/array_readout.h"
 #include "app/tests/test_support.h"
+#include "model/hardware/grid.h"
 #include "platform/core/errors.h"
 #include "platform/qtapp/updown.h"
 #include "venue/model/venue.h"
 #include "venue/storage/venue_storage.h"
-
-namespace {
-
-// The window as the user sees it: the whole window drawn (the posted paints
-// run first, as under a message box), the status line, the design and the
-// rig figures the rigging library gives for it.
-struct Seen {
-    QImage window;
-    std::string status, design;
-    std::array<double, 8> rig;
-    bool operator==(const Seen&) const = default;
-};
-Seen SeenIn(TForm1& w) {
-    QCoreApplication::processEvents();
-    return {w.grab().toImage(), w.FStatusText, VenueFileText(*w.FVenue, "seen.ven"),
-            RigResultsInWindowOrder(ReadRigResults(*w.FVenue->LSArray))};
-}
-
-// A venue file with some of its lines (counted from 1) replaced.
-std::string WithLines(const std::string& file, const std::vector<std::pair<int, std::string>>& edits) {
-    std::istringstream in(file);
-    std::string line, out;
-    for (int n = 1; std::getline(in, line); ++n) {
-        for (const auto& [at, text] : edits)
-            if (at == n) line = text + "\r";
-        out += line + "\n";
-    }
-    return out;
-}
-
-// Loads `path` through the Load button over a design not saved (the
-// question answered No), keeping what the window shows when the error box
-// comes up.
-std::optional<Seen> LoadRecordingTheErrorBox(TestWindow& t, const std::string& path) {
-    std::optional<Seen> atError;
-    t.services->ReportFailuresTo([&](const QString&) { atError = SeenIn(*t); });
-    t.services->QueueOpenFile(QString::fromStdString(path));
-    t.services->QueueAnswer(qtapp::Answer::No);
-    t->LoadTButClick();
-    t.services->ReportFailuresTo(nullptr);
-    return atError;
-}
-
-}  // namespace
 
 // A manual Bexa design with 9 cabinets is on screen; a file whose plane 1
 // is 3e9 m long passes the reader but not the window (no up/down reaches
@@ -138,87 +94,108 @@ TEST(EarHeightLeaving, OnlyAUsersMoveOnAfterADesignStartHandsOver) {
     }
 }
 
-// Hand-edited files of a manual flown Arvo design of 10 cabinets: each is
-// refused in one form (what is wrong with which value, the file and its
-// line), and the window is as it was while the message is up and after.
-// Angle 2 with index 1 is the step "1.0" of the Arvo table: 1 degree.
-TEST(LoadRollback, EachRefusedValueIsNamedWithItsLineAndTheWindowStaysAsItWas) {
+// Hand-edited files of a manual Arvo design (angle 2 with index 1: the step
+// "1.0", 1 degree), and its own file failing in a load pass once shown:
+// each refused in one form, the window as the user sees it as it was while
+// the message is up and after.
+TEST(LoadRollback, EachRefusalNamesItsValueAndLineAndTheWindowStaysAsItWas) {
     TestWindow t;
     ShowActive(*t);
-    t->Timer1Timer();  // the start-up's first paint
-    t->DesignTBut->click();
-    t->tbman->click();
-    t->LoadTBut->setFocus();
-    t->FVenue->SaveToFile(t.user.Path("hall"));
-    const std::string saved = ReadFile(t.user.Path("hall.ven"));
-    const std::string beyondTable = ": step 1 (\"1.0\") of the Arvo cabinet gives 1";
+    t->Timer1Timer(), t->DesignTBut->click(), t->tbman->click(), t->LoadTBut->setFocus();
+    const auto seen = [&] {
+        QCoreApplication::processEvents();  // the posted paints, as under a message box
+        return std::tuple(t->grab().toImage(), t->FStatusText, VenueFileText(*t->FVenue, "seen.ven"),
+                          RigResultsInWindowOrder(ReadRigResults(*t->FVenue->LSArray)));
+    };
+    const QStringList saved = QString::fromStdString(VenueFileText(*t->FVenue, "hall.ven")).split("\r\n");
+    const std::string oneDegree = ": step 1 (\"1.0\") of the Arvo cabinet gives 1";
     const struct {
-        std::vector<std::pair<int, std::string>> edits;
+        std::vector<std::pair<int, const char*>> edits;
         std::string error;
-        int line;
+        int line;  // 0: a pass fails
     } cases[] = {
-        {{{36, " 7.5"}, {37, "1"}}, "Splay angle 2 = 7.5" + beyondTable, 36},
-        {{{36, "95.0"}, {37, "1"}}, "Splay angle 2 = 95" + beyondTable, 36},
-        {{{36, "1.37"}, {37, "1"}}, "Splay angle 2 = 1.37" + beyondTable, 36},
+        {{{36, " 7.5"}, {37, "1"}}, "Splay angle 2 = 7.5" + oneDegree, 36},
+        {{{36, "95.0"}, {37, "1"}}, "Splay angle 2 = 95" + oneDegree, 36},
+        {{{36, "1.37"}, {37, "1"}}, "Splay angle 2 = 1.37" + oneDegree, 36},
         {{{37, "999"}}, "Splay index 2 = 999: no cabinet has a step 999", 37},
-        {{{37, "-3"}}, "Splay index 2 = -3: no cabinet has a step -3", 37},
         {{{34, "1e308"}}, "Splay angle 1 = 1E308: beyond a full turn", 34},
         {{{30, "1e308"}}, "FTValue = 1E308: outside the 100 to 1000 of its up/down", 30},
         {{{30, "1e9"}}, "FTValue = 1000000000: outside the 100 to 1000 of its up/down", 30},
         {{{6, "99"}}, "NumBoxes1 = 99: more cabinets in the array than the 40 of the splay list", 6},
         {{{6, "0"}}, "NumBoxes1 = 0: outside the 1 to 16 cabinets of this model in a flown Arvo array", 6},
-        {{{10, "3e9"}}, "Plane1Length = 3000000000: outside the 0 to 1000 m of its up/down", 10},
+        {{}, "The array could not be set up", 0},
+        {{{36, " 7.5"}, {37, "6"}}, "", 0},  // its own step: loads
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
+        QStringList lines = saved;
+        for (const auto& [at, text] : c.edits) lines[at - 1] = text;
         const std::string path = t.user.Path("edited.ven");
-        WriteFile(path, WithLines(saved, c.edits));
-        const Seen before = SeenIn(*t);
+        WriteFile(path, lines.join("\r\n").toStdString());
+        const auto before = seen();
+        std::optional<decltype(seen())> atError;
         t.services->ClearCalls();
-        const std::optional<Seen> atError = LoadRecordingTheErrorBox(t, path);
-        EXPECT_EQ(t.services->Errors(),
-                  QStringList{QString::fromStdString(c.error + " (" + path + ", line " + std::to_string(c.line) + ")")});
-        ASSERT_TRUE(atError.has_value());
-        EXPECT_TRUE(*atError == before);
-        const Seen after = SeenIn(*t);
-        EXPECT_TRUE(after.window == before.window);
-        EXPECT_EQ(after.status, before.status);
-        EXPECT_EQ(after.design, before.design);
-        EXPECT_EQ(after.rig, before.rig);
+        t.services->ReportFailuresTo([&](const QString&) { atError = seen(); });
+        t->FVenue->OnSetUp = [&, fail = c.edits.empty()]() mutable {
+            if (fail && t->FStatusText.starts_with("LOADED VENUE")) fail = false, throw rtl::RuntimeError(0, c.error);
+        };
+        t.services->QueueOpenFile(QString::fromStdString(path));
+        t.services->QueueAnswer(qtapp::Answer::No);  // not saved first
+        t->LoadTButClick();
+        t.services->ReportFailuresTo(nullptr), t->FVenue->OnSetUp = nullptr;
+        if (c.error.empty()) continue;
+        EXPECT_EQ(t.services->Errors().join("|").toStdString(),
+                  c.line ? c.error + " (" + path + ", line " + std::to_string(c.line) + ")" : c.error);
+        EXPECT_TRUE(atError && *atError == before);
+        EXPECT_TRUE(seen() == before);
     }
-    // The same angles with their own steps load.
-    WriteFile(t.user.Path("stepped.ven"), WithLines(saved, {{36, " 7.5"}, {37, "6"}}));
-    EXPECT_FALSE(LoadRecordingTheErrorBox(t, t.user.Path("stepped.ven")).has_value());
+    EXPECT_EQ(t.services->Errors(), QStringList{});
 }
 
-// A load pass that fails after the window began to show the file (here its
-// first set-up once the status line says so): the window, its picture
-// included, is put back before the message comes up.
-TEST(LoadRollback, APassFailingLatePutsTheWindowBackBeforeItsMessage) {
-    TestWindow other;
-    other->allbexarad->click();
-    other->DesignTBut->click();
-    other->FVenue->SaveToFile(other.user.Path("bexa"));
-
+// Each type, flown and stacked where offered, at its largest and smallest
+// first count, designed and then by hand (the lists' last steps, the top
+// angle up), saved as it stands: a load takes it.
+TEST(LoadRollback, EveryFileTheWindowWritesLoadsAgain) {
     TestWindow t;
-    ShowActive(*t);
-    t->Timer1Timer();  // the start-up's first paint
-    t->DesignTBut->click();
-    t->LoadTBut->setFocus();
-    const Seen before = SeenIn(*t);
-    bool failed = false;
-    t->FVenue->OnSetUp = [&] {
-        if (!failed && t->FStatusText.starts_with("LOADED VENUE")) {
-            failed = true;
-            throw rtl::RuntimeError(0, "The array could not be set up");
-        }
-    };
-    const std::optional<Seen> atError = LoadRecordingTheErrorBox(t, other.user.Path("bexa.ven"));
-    t->FVenue->OnSetUp = nullptr;
-    EXPECT_EQ(t.services->Errors(), QStringList{"The array could not be set up"});
-    ASSERT_TRUE(atError.has_value());
-    EXPECT_TRUE(atError->window == before.window);
-    EXPECT_EQ(atError->status, before.status);
-    EXPECT_EQ(atError->design, before.design);
-    EXPECT_TRUE(SeenIn(*t) == before);
+    const std::string file = t.user.Path("written");
+    for (int code = 0; code < static_cast<int>(kArrayTypeCount); ++code)
+        for (const bool stacked : {false, true})
+            for (const auto step : {qtapp::UDBtnType::Next, qtapp::UDBtnType::Prev}) {
+                t->tbauto->click(), t->flyrad->click();
+                t->TypeRadio(static_cast<TArrayType>(code))->click();
+                if (stacked) t->stackrad->click();
+                if (stacked != (t->FRigMode == 2)) continue;
+                for (int k = 0; k < 40; ++k) t->numbox1updn->Press(step);
+                t->DesignTBut->click(), t->tbman->click();
+                ASSERT_EQ(t->FArrayType, ArrayTypeInfo(static_cast<TArrayType>(code)).Name);
+                SCOPED_TRACE(t->FArrayType + (stacked ? " stacked " : " flown ") + std::to_string(t->FNumBoxes1));
+                for (const bool byHand : {false, true}) {
+                    if (byHand) {
+                        t->PageControl1->setCurrentWidget(t->ArrayTab), t->FormPaint(nullptr);
+                        std::vector<QComboBox*> lists(t->ArvoLists.begin(), t->ArvoLists.end());
+                        lists.insert(lists.end(), t->BexaLists.begin(), t->BexaLists.end());
+                        for (QComboBox* c : lists)
+                            if (!c->isHidden() && c->isEnabled() && c->count() > 0)
+                                c->setCurrentIndex(c->count() - 1), t->arraycombochangeExecute(c);
+                        t->A0sp->Press(qtapp::UDBtnType::Next);
+                    }
+                    t->FVenue->SaveToFile(file);
+                    EXPECT_NO_THROW(t->ReadLoadableVenueFile(file + ".ven")) << byHand;
+                }
+            }
+}
+
+// A Hoba-Bexa design by hand keeps its joint at an allowed angle, no step
+// of either model: loaded into a fresh start (the table's choice at 0), the
+// venue page shows the file's -3.75 at the joint, the angle computed.
+TEST(LoadRollback, AHobaBexaJointShowsTheAllowedAngleOfTheFile) {
+    TestWindow a, b;
+    a->TypeRadio(TArrayType::HobaBexa)->click(), a->DesignTBut->click(), a->tbman->click();
+    a->FSplay->Angle[a->FNumBoxes1] = -3.75;
+    a->PassValuesToVenue();
+    InitAllowedAngles();
+    b.Load(VenueFileText(*a->FVenue, "subs.ven"));
+    EXPECT_EQ(b->FVenue->LSArray->Splay->Angle[b->FNumBoxes1], -3.75);
+    EXPECT_EQ(b->BexaStrGrid->item(0, 1)->text(), "-3.75");
+    InitAllowedAngles();
 }

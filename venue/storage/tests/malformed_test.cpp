@@ -99,17 +99,13 @@ TEST_F(RefusedFile, CountsNegativeHugeOrBeyondTheSplayList) {
     // entries: the second count is where it shows.
     const std::string negative = ": a cabinet count cannot be negative";
     const std::string beyond = ": more cabinets in the array than the 40 of the splay list";
-    const struct {
-        std::string error;
-        Edit edit;
-    } cases[] = {{"NumBoxes1 = -1" + negative, {6, "-1"}},
-                 {"NumBoxes2 = -2147483648" + negative, {7, "-2147483648"}},
-                 {"NumBoxes1 = 2147483647" + beyond, {6, "2147483647"}},
-                 {"NumBoxes1 = 41" + beyond, {6, "41"}},
-                 {"NumBoxes2 = 35" + beyond, {7, "35"}},
-                 {"NumBoxes1 = -3" + negative, {4, "-3", "layout0.ven"}},
-                 {"NumBoxes1 = 100" + beyond, {5, "100", "layout1_arvo.ven"}}};
-    for (const auto& c : cases) ExpectEachRefused(c.error, {c.edit});
+    ExpectEachRefused("NumBoxes1 = -1" + negative, {{6, "-1"}});
+    ExpectEachRefused("NumBoxes2 = -2147483648" + negative, {{7, "-2147483648"}});
+    ExpectEachRefused("NumBoxes1 = 2147483647" + beyond, {{6, "2147483647"}});
+    ExpectEachRefused("NumBoxes1 = 41" + beyond, {{6, "41"}});
+    ExpectEachRefused("NumBoxes2 = 35" + beyond, {{7, "35"}});
+    ExpectEachRefused("NumBoxes1 = -3" + negative, {{4, "-3", "layout0.ven"}});
+    ExpectEachRefused("NumBoxes1 = 100" + beyond, {{5, "100", "layout1_arvo.ven"}});
     // The third count.
     std::vector<std::string> lines = Lines(WithLine(3, "MIXIvorDoviElka"));
     lines.push_back("33");  // 6 + 2 + 33

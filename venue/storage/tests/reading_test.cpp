@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "venue/storage/venue_storage.h"
@@ -356,24 +357,16 @@ TEST(ReadingOtherLineEnds, LfOnlyAndCrOnlyReadAsCrLf) {
     EXPECT_EQ(loaded(dir / "cr.ven"), want);
 }
 
-// Where each layout keeps its values: the lines a refusal names (counted by
-// hand from the layouts; 0 where the layout keeps none).
+// Where each layout keeps its values, counted by hand (0: none): array
+// height, first count, plane 1 length, rig mode, force, splay angle 2.
 TEST(ReadingEveryLayout, LinesOfTheValuesARefusalNames) {
-    const struct {
-        const char* file;
-        int height, count1, plane1Length, rigMode, force, angle2;
-    } cases[] = {{"layout0.ven", 2, 4, 7, 0, 0, 26},
-                 {"layout1_arvo.ven", 3, 5, 8, 26, 0, 31},
-                 {"layout3.ven", 4, 6, 10, 28, 30, 35},
-                 {"current.ven", 4, 6, 10, 28, 30, 36}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        const TVenueFileLines lines = VenueFileLines(c.file, ReadRaw(DataPath(c.file)));
-        EXPECT_EQ(lines.Of("ArrayHeight"), c.height);
-        EXPECT_EQ(lines.Of("NumBoxes1"), c.count1);
-        EXPECT_EQ(lines.Of("Plane1Length"), c.plane1Length);
-        EXPECT_EQ(lines.Of("RigMode"), c.rigMode);
-        EXPECT_EQ(lines.Of("FTValue"), c.force);
-        EXPECT_EQ(lines.SplayAngle(2), c.angle2);
+    const std::pair<const char*, std::array<int, 6>> cases[] = {{"layout0.ven", {2, 4, 7, 0, 0, 26}},
+                                                                {"layout1_arvo.ven", {3, 5, 8, 26, 0, 31}},
+                                                                {"layout3.ven", {4, 6, 10, 28, 30, 35}},
+                                                                {"current.ven", {4, 6, 10, 28, 30, 36}}};
+    for (const auto& [file, want] : cases) {
+        const TVenueFileLines l = VenueFileLines(file, ReadRaw(DataPath(file)));
+        EXPECT_EQ((std::array<int, 6>{l.Of("ArrayHeight"), l.Of("NumBoxes1"), l.Of("Plane1Length"),
+                                      l.Of("RigMode"), l.Of("FTValue"), l.SplayAngle(2)}), want) << file;
     }
 }
