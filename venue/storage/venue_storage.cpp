@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
-#include <utility>
 #include <type_traits>
+#include <utility>
 
 #include "model/arrays/lsarray.h"
 #include "platform/core/errors.h"
