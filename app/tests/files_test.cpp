@@ -30,6 +30,7 @@
 #include "platform/qtapp/scripted_services.h"
 #include "platform/qtapp/services_qt.h"
 #include "app/tests/test_support.h"
+#include "venue/file/tests/killed_save.h"
 
 namespace {
 
@@ -589,20 +590,50 @@ TEST(VenueFiles, LoadOverUnsavedEditsAsksFirst) {
     }
 }
 
-// The start with a file removes what killed saves of it left behind.
+// The start with a file removes what killed saves of it left behind, and
+// nothing a user named alike.
 TEST(VenueFiles, StartWithAFileRemovesItsSaveLeftovers) {
     Window a;
     const std::string hall = a.user.Path("hall.ven");
     WriteFile(hall, VenueFile("Dovi", 6, 0, 8.0, 1));
-    WriteFile(a.user.Path(".hall.ven.k1LLed"), VenueFile("Dovi", 6, 0, 8.0, 1));
+    const std::string folder = a.user.Path("");
+    const std::string killed = killed_save::KillASave(folder, "hall.ven");
+    const std::string others = killed_save::KillASave(folder, "other.ven");
+    ASSERT_NE(killed, "");
+    ASSERT_NE(others, "");
+    WriteFile(a.user.Path(".hall.ven.k1LLed"), "a user's notes");
     // Killed a minute ago: a temporary only just made is left alone.
-    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
-    std::filesystem::last_write_time(a.user.Path(".hall.ven.k1LLed"), old);
-    WriteFile(a.user.Path(".other.ven.k1LLed"), "x");
+    for (const std::string& name : {killed, others, std::string(".hall.ven.k1LLed")})
+        ASSERT_TRUE(killed_save::MakeOld(a.user.Path(name)));
     a.w->LoadVenueFromCommandLine(hall);
-    EXPECT_FALSE(std::filesystem::exists(a.user.Path(".hall.ven.k1LLed")));
-    EXPECT_TRUE(std::filesystem::exists(a.user.Path(".other.ven.k1LLed")));
+    EXPECT_FALSE(std::filesystem::exists(a.user.Path(killed)));
+    EXPECT_TRUE(std::filesystem::exists(a.user.Path(others)));
+    EXPECT_TRUE(std::filesystem::exists(a.user.Path(".hall.ven.k1LLed")));
     EXPECT_EQ(a.w->FArrayType, "Dovi");
+}
+
+// The caption names the file a save writes, and a start with that file
+// names it alike: "X.VEN" is saved as "X.VEN.ven", and "X.VEN" is another
+// file.
+TEST(VenueFiles, CaptionNamesTheFileWritten) {
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"X.VEN", "X.VEN.ven"}, {"hall.ven.ven", "hall.ven.ven"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Window a;
+        WriteFile(a.user.Path("start.ven"), VenueFile("Arvo", 8, 0, 9.5, 1));
+        a.Load(a.user.Path("start.ven"));
+        a.services->QueueSaveFile(QString::fromStdString(a.user.Path(c.typed)));
+        a.w->SaveTButClick();
+        EXPECT_EQ(a.services->Errors(), QStringList{});
+        EXPECT_TRUE(std::filesystem::exists(a.user.Path(c.written)));
+        EXPECT_EQ(a.w->windowTitle().toStdString(), c.written);
+        Window b;
+        b.w->LoadVenueFromCommandLine(a.user.Path(c.written));
+        EXPECT_EQ(b.w->windowTitle().toStdString(), c.written);
+    }
 }
 
 namespace {
