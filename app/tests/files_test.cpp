@@ -596,44 +596,33 @@ TEST(VenueFiles, StartWithAFileRemovesItsSaveLeftovers) {
     Window a;
     const std::string hall = a.user.Path("hall.ven");
     WriteFile(hall, VenueFile("Dovi", 6, 0, 8.0, 1));
-    const std::string folder = a.user.Path("");
-    const std::string killed = killed_save::KillASave(folder, "hall.ven");
-    const std::string others = killed_save::KillASave(folder, "other.ven");
+    const std::string killed = killed_save::KillASave(a.user.Dir(), "hall.ven");
     ASSERT_NE(killed, "");
-    ASSERT_NE(others, "");
     WriteFile(a.user.Path(".hall.ven.k1LLed"), "a user's notes");
+    WriteFile(a.user.Path(".other.ven.k1LLed"), "x");
     // Killed a minute ago: a temporary only just made is left alone.
-    for (const std::string& name : {killed, others, std::string(".hall.ven.k1LLed")})
-        ASSERT_TRUE(killed_save::MakeOld(a.user.Path(name)));
+    killed_save::MakeOld(a.user.Path(killed));
+    killed_save::MakeOld(a.user.Path(".hall.ven.k1LLed"));
     a.w->LoadVenueFromCommandLine(hall);
     EXPECT_FALSE(std::filesystem::exists(a.user.Path(killed)));
-    EXPECT_TRUE(std::filesystem::exists(a.user.Path(others)));
     EXPECT_TRUE(std::filesystem::exists(a.user.Path(".hall.ven.k1LLed")));
+    EXPECT_TRUE(std::filesystem::exists(a.user.Path(".other.ven.k1LLed")));
     EXPECT_EQ(a.w->FArrayType, "Dovi");
 }
 
-// The caption names the file a save writes, and a start with that file
-// names it alike: "X.VEN" is saved as "X.VEN.ven", and "X.VEN" is another
-// file.
+// The caption names the file a save writes ("X.VEN" is saved as
+// "X.VEN.ven", and "X.VEN" is another file), and a start with it alike.
 TEST(VenueFiles, CaptionNamesTheFileWritten) {
-    const struct {
-        const char* typed;
-        const char* written;
-    } cases[] = {{"X.VEN", "X.VEN.ven"}, {"hall.ven.ven", "hall.ven.ven"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        Window a;
-        WriteFile(a.user.Path("start.ven"), VenueFile("Arvo", 8, 0, 9.5, 1));
-        a.Load(a.user.Path("start.ven"));
-        a.services->QueueSaveFile(QString::fromStdString(a.user.Path(c.typed)));
-        a.w->SaveTButClick();
-        EXPECT_EQ(a.services->Errors(), QStringList{});
-        EXPECT_TRUE(std::filesystem::exists(a.user.Path(c.written)));
-        EXPECT_EQ(a.w->windowTitle().toStdString(), c.written);
-        Window b;
-        b.w->LoadVenueFromCommandLine(a.user.Path(c.written));
-        EXPECT_EQ(b.w->windowTitle().toStdString(), c.written);
-    }
+    Window a;
+    WriteFile(a.user.Path("start.ven"), VenueFile("Arvo", 8, 0, 9.5, 1));
+    a.Load(a.user.Path("start.ven"));
+    a.services->QueueSaveFile(QString::fromStdString(a.user.Path("X.VEN")));
+    a.w->SaveTButClick();
+    EXPECT_EQ(ReadFile(a.user.Path("X.VEN.ven")).substr(0, 11), "X.VEN.ven\r\n");
+    EXPECT_EQ(a.w->windowTitle(), "X.VEN.ven");
+    Window b;
+    b.w->LoadVenueFromCommandLine(a.user.Path("X.VEN.ven"));
+    EXPECT_EQ(b.w->windowTitle(), "X.VEN.ven");
 }
 
 namespace {

@@ -76,7 +76,8 @@ InOutError CannotWriteError(int err, const std::string& path, const std::string&
         case ENOENT:
         case ENOTDIR: {
             const auto [blocked, where] = FirstBlockedFolder(folder);
-            if (blocked == ENOENT) return InOutError::Saying(code, "The folder " + where + " does not exist", path);
+            if (blocked == ENOENT)
+                return InOutError::Saying(code, "The folder " + where + " does not exist", path);
             if (blocked == ENOTDIR) return because(where + " is a file, not a folder");
             break;
         }
@@ -91,7 +92,8 @@ InOutError CannotWriteError(int err, const std::string& path, const std::string&
         }
         case ELOOP: return because("the symbolic links on the way lead round in a loop");
         case EISDIR:
-            if (::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return because("it is a folder, not a file");
+            if (::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                return because("it is a folder, not a file");
             return because("it is not a plain file");
         case EACCES:
         case EPERM:
