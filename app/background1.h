@@ -130,6 +130,10 @@ std::string StripVenExtension(const std::string& name);
 // The file a save of the chosen name writes: the name without ".ven",
 // then ".ven".
 std::string SavedVenueFile(const std::string& chosen);
+// What the caption calls the venue file at `path`: its name without folder
+// and ".ven", or the whole name where the rest would itself read as a
+// venue file's name ("X.VEN.ven" is no "X.VEN").
+std::string VenueFileCaption(const std::string& path);
 
 // How a page control or a panel is laid out in the window.
 enum class TAlign { Top, Bottom, Left, Client, Custom };

@@ -147,6 +147,12 @@ std::string StripVenExtension(const std::string& name) {
 
 std::string SavedVenueFile(const std::string& chosen) { return StripVenExtension(chosen) + ".ven"; }
 
+std::string VenueFileCaption(const std::string& path) {
+    const std::string name = FileNameOnly(path);
+    const std::string rest = StripVenExtension(name);
+    return Q(rest).endsWith(QStringLiteral(".ven"), Qt::CaseInsensitive) ? name : rest;
+}
+
 void TForm1::BuildFiles() {
     // The caption the Support button hides behind.
     Label30 = formbuild::Make<QLabel>(VenueTab, "Label30", "Venue planes");
@@ -345,7 +351,7 @@ void TForm1::LoadVenueFile(const std::string& fileName, const std::string& conte
     SetPageTabsVisible({{ArrayTab, true}, {ProcessorTab, true}, {AmpTab, false}});
     // The venue page has no venue set-up button to hide: the design start
     // shows its wait cursor on the Design button.
-    setWindowTitle(Q(StripVenExtension(FileNameOnly(fileName))));
+    setWindowTitle(Q(VenueFileCaption(fileName)));
 }
 
 // Hiding the current page's tab makes Qt turn to another page, and once no
@@ -504,9 +510,10 @@ void TForm1::RefreshControls() {
 
 bool TForm1::SaveVenueAs(const std::string& chosen) {
     const std::string name = StripVenExtension(chosen);
-    // The file names itself on its first line.
+    // The file names itself on its first line, as the caption names it.
+    const std::string caption = VenueFileCaption(name + ".ven");
     const std::string oldName = FVenue->VenueName;
-    FVenue->VenueName = FileNameOnly(name);
+    FVenue->VenueName = caption;
     try {
         FVenue->SaveToFile(name);
     } catch (const std::exception& e) {
@@ -515,7 +522,7 @@ bool TForm1::SaveVenueAs(const std::string& chosen) {
         return false;
     }
     FMailFileName = name + ".ven";
-    FVenueName = FileNameOnly(name);
+    FVenueName = caption;
     setWindowTitle(Q(FVenueName));
     DesignSaved();
     return true;
