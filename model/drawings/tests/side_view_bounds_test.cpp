@@ -119,7 +119,7 @@ Drawn DrawCase(const TypeCase& t, int rigMode, Rigging rig, Counts n, bool curve
 }
 
 template <class F>
-void ForEveryCase(F&& check) {
+void ForEveryCase(F&& check, bool printing = false) {
     for (const TypeCase& t : kTypes)
         for (int rigMode : {1, 2}) {
             if (rigMode == 2 && !t.stacks) continue;
@@ -134,7 +134,7 @@ void ForEveryCase(F&& check) {
                         for (bool metric : {true, false})
                             for (Picture pic : kPictures) {
                                 const Counts n = !most ? t.one : (rigMode == 1 ? t.flownMost : t.stackedMost);
-                                check(DrawCase(t, rigMode, rig, n, curved, metric, pic), pic);
+                                check(DrawCase(t, rigMode, rig, n, curved, metric, pic, printing), pic);
                             }
         }
 }
@@ -431,4 +431,21 @@ TEST(SideViewBounds, RulerLabelsStandClearOfTheDrawing) {
                         EXPECT_GE(vertical, 1) << what;
                     }
     EXPECT_GT(drawings, 200);
+}
+
+// A cabinet's number reads whole beside the centre-of-gravity symbol, on
+// screen and on paper: the symbol's disc covers no number's text box.
+TEST(SideViewBounds, GravitySymbolCoversNoCabinetNumber) {
+    for (bool printing : {false, true})
+        ForEveryCase([&](const Drawn& d, Picture) {
+            const CanvasOp* disc = GravityDisc(*d.canvas);
+            ASSERT_NE(disc, nullptr) << d.what;
+            for (const CanvasOp* op : d.canvas->OfKind(OpKind::TextOut)) {
+                if (op->brush.color != colors::Cream) continue;
+                const rtl::Rect box{op->points[0].x, op->points[0].y, op->points[0].x + op->textWidth,
+                                    op->points[0].y + op->textHeight};
+                EXPECT_FALSE(Meets(box, disc->rect))
+                    << d.what << (printing ? " paper" : "") << ": cabinet " << op->text;
+            }
+        }, printing);
 }
