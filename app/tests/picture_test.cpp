@@ -6,11 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <cstdio>
 #include <string>
@@ -24,6 +26,7 @@
 #include "model/hardware/groundstackbar.h"
 #include "model/hardware/splay.h"
 #include "venue/model/venue.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/qtapp/picturebox.h"
 #include "app/tests/test_support.h"
 
@@ -283,6 +286,36 @@ TEST(Picture, AutomaticDesignClicksMoveCoverageAndArrayHeight) {
     w.FVenue->LowestHeight = 3.0;
     w.Image1MouseDown(Qt::LeftButton);
     EXPECT_NEAR(w.FArrayHeight, 6.0, 1e-12);
+    EXPECT_TRUE(win.rec.errors.isEmpty()) << win.rec.errors.join("\n").toStdString();
+}
+
+// Manual design, the pointer on the ray end of cabinet 4: the footer reads
+// the pointer's place in the venue, X = x * ScaleX - MarginX and
+// Y = ExtentY - MarginY - y * ScaleY with the picture's scale, in the picture
+// the pointer's move leaves (it also selects the cabinet's grid row, which
+// draws the section once more) and after an arrow key's redraw.
+TEST(Picture, FooterReadsThePointersPlace) {
+    Window win;
+    TForm1& w = *win;
+    w.DesignTBut->click();
+    w.tbman->click();
+    std::string footer;
+    w.FVenueImage->Canvas().SetTextRecorder([&](rtl::Point at, const std::string& text) {
+        if (at.x == 2) footer = text;
+    });
+    const rtl::Point p = w.FHotPoints[3];
+    QMouseEvent move(QEvent::MouseMove, QPointF(p.x, p.y), w.image1->mapToGlobal(QPointF(p.x, p.y)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.image1, &move);
+    ASSERT_EQ(w.FSelElement, 3);
+    const TVenue& v = *w.FVenue;
+    char place[64];
+    std::snprintf(place, sizeof place, "   %.2f  %.2f", p.x * v.ScaleX - v.MarginX,
+                  v.ExtentY - v.MarginY - p.y * v.ScaleY);
+    EXPECT_EQ(footer, w.FStatusText + place);
+    footer.clear();
+    w.FormKeyDown(Qt::Key_Down);
+    EXPECT_EQ(footer, w.FStatusText + place);
     EXPECT_TRUE(win.rec.errors.isEmpty()) << win.rec.errors.join("\n").toStdString();
 }
 
