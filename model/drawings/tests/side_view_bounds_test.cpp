@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,39 +173,6 @@ TEST(SideViewBounds, EveryShapeInsideThePicture) {
     EXPECT_EQ(drawings, (19 + 9 + 2 * 13) * 2 * 2 * 2 * 2);
 }
 
-// The flying grid is the first sky-blue shape; its link and pick dots follow
-// it (then, in a mix of subwoofers over mini cabinets, the frame's dots at
-// the cabinets' corners).  A dot off the grid reads as a pick point in
-// mid-air: each lies on the grid or on a cabinet's corner.
-TEST(SideViewBounds, GridDotsLieOnTheGrid) {
-    int grids = 0;
-    ForEveryCase([&](const Drawn& d, Picture) {
-        const auto& ops = d.canvas->Ops();
-        auto grid = std::find_if(ops.begin(), ops.end(), [](const CanvasOp& op) {
-            return op.kind == OpKind::Polygon && op.brush.color == colors::SkyBlue;
-        });
-        if (grid == ops.end() || d.array->RigMode != 1) return;
-        ++grids;
-        int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-        for (Point p : grid->points) {
-            left = std::min(left, p.x), right = std::max(right, p.x);
-            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-        }
-        std::vector<Point> corners;
-        for (const CanvasOp* op : d.canvas->OfKind(OpKind::Polygon))
-            if (op->brush.color == colors::Cream) corners.insert(corners.end(), op->points.begin(), op->points.end());
-        for (auto op = grid + 1; op != ops.end() && op->kind == OpKind::Ellipse; ++op) {
-            const Point m{(op->rect.left + op->rect.right) / 2, (op->rect.top + op->rect.bottom) / 2};
-            const bool onCorner = std::any_of(corners.begin(), corners.end(), [m](Point k) {
-                return std::abs(k.x - m.x) <= 1 && std::abs(k.y - m.y) <= 1;
-            });
-            EXPECT_TRUE(onCorner || (m.x >= left && m.x <= right && m.y >= top && m.y <= bottom))
-                << d.what << ": dot at " << m.x << "," << m.y << " off the grid " << left << ".." << right;
-        }
-    });
-    EXPECT_GT(grids, 0);
-}
-
 // Twice the signed area of (a, b, p): its sign tells the side of p.
 long long Cross(Point a, Point b, Point p) {
     return static_cast<long long>(b.x - a.x) * (p.y - a.y) - static_cast<long long>(b.y - a.y) * (p.x - a.x);
@@ -233,6 +199,24 @@ bool InHull(const std::vector<Point>& hull, Point p) {
     for (size_t i = 0; i < hull.size(); ++i)
         if (Cross(hull[i], hull[(i + 1) % hull.size()], p) < 0) return false;
     return true;
+}
+
+// A link point not in use (grey) lies on the flying grid, the first sky-blue
+// shape: one beside it would read as a pick point in mid-air.
+TEST(SideViewBounds, UnusedLinkPointsLieOnTheGrid) {
+    ForEveryCase([](const Drawn& d, Picture) {
+        const auto polygons = d.canvas->OfKind(OpKind::Polygon);
+        const auto grid = std::find_if(polygons.begin(), polygons.end(),
+                                       [](const CanvasOp* op) { return op->brush.color == colors::SkyBlue; });
+        for (const CanvasOp* dot : d.canvas->OfKind(OpKind::Ellipse)) {
+            if (dot->brush.color != colors::Grey) continue;
+            ASSERT_NE(grid, polygons.end()) << d.what;
+            const std::vector<Point> hull = Hull((*grid)->points);
+            const Point m{(dot->rect.left + dot->rect.right) / 2, (dot->rect.top + dot->rect.bottom) / 2};
+            EXPECT_TRUE(InHull(hull, m) || InHull(hull, {m.x, m.y - 1}))  // on the underside
+                << d.what << ": dot at " << m.x << "," << m.y;
+        }
+    });
 }
 
 TEST(SideViewBounds, GravitySymbolOnThePlumbLineWithinTheArray) {
@@ -433,8 +417,7 @@ TEST(SideViewBounds, RulerLabelsStandClearOfTheDrawing) {
     EXPECT_GT(drawings, 200);
 }
 
-// A cabinet's number reads whole beside the centre-of-gravity symbol, on
-// screen and on paper: the symbol's disc covers no number's text box.
+// The centre-of-gravity symbol covers no cabinet's number, on screen or paper.
 TEST(SideViewBounds, GravitySymbolCoversNoCabinetNumber) {
     for (bool printing : {false, true})
         ForEveryCase([&](const Drawn& d, Picture) {

@@ -193,10 +193,8 @@ TEST(SideView, OneCabinetFlownWorkedPicture) {
     EXPECT_EQ(y->font.color, colors::Black);
 
     // Number at the middle of the depth (302), moved up by half the 12-point
-    // font height the "Z" left (-16 div 2): there the centre-of-gravity
-    // symbol (288..328 by 198..238, below) would cover it, so it stands a
-    // blank (8 pixels) left of the symbol, on the side its middle (306 < 308)
-    // was.
+    // font height the "Z" left (-16 div 2), then a blank (8) left of the
+    // symbol (288..328, below) that would cover it: its middle 306 < 308.
     const CanvasOp* number = c.FindText("1");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->points[0], (Point{288 - 8 - 8, 210}));
