@@ -203,6 +203,8 @@ public:
     uint8_t FShowWarnings = 0;
     std::string FArrayType;
     int FPatchRow = 0;
+    // The pointer's last place over the venue picture (pixels): the
+    // footer's readout.
     int FDrawOffsetX = 0;
     int FDrawOffsetY = 0;
     int FRigMode = 0;

@@ -415,11 +415,9 @@ void TForm1::UpdateArrayPage() {
     for (QWidget* w : std::initializer_list<QWidget*>{A0ed, A0sp, A0Cedit, A0lsp}) w->hide();
 
     if (flown) {
-        // Flown: pick points, no push-over force.
-        const bool frontOnly =
-            type == rules::type::Hoba || type == rules::type::HobaBexa || type == rules::type::HobaDovi ||
-            type == rules::type::Ivor || type == rules::type::IvorDovi || type == rules::type::IvorElka ||
-            type == rules::type::IvorDoviElka;
+        // Flown: pick points, no push-over force.  A top cabinet that hangs
+        // from one set of the grid's link points has no rear grid position.
+        const bool frontOnly = ArrayTypeInfo(type).SingleGridLinkSet;
         Gridrearrad->setEnabled(!frontOnly);
         if (frontOnly) FGridPosition = "FRONT";
         panelChildren(pickpanel, true);

@@ -653,15 +653,12 @@ void TForm1::SelectGridRow(QTableWidget* grid, int row) {
 void TForm1::Image1MouseMove(Qt::MouseButtons buttons, int X, int Y) {
     if (FNoDesign == 1 || PageControl1->currentIndex() != 0) return;
     FViewFlags[9] = 1;
-    // The readout follows the pointer.
-    const int keepX = FDrawOffsetX, keepY = FDrawOffsetY;
-    auto redraw = [&] {
-        FDrawOffsetX = X;
-        FDrawOffsetY = Y;
-        RedrawPicture(kKeepFlags, false, false);
-        FDrawOffsetX = keepX;
-        FDrawOffsetY = keepY;
-    };
+    // The readout is where the pointer is: kept, so that every drawing of the
+    // section (the grid row the pointer selects, the keys, a recalculation)
+    // reads the pointer's place, never the picture's origin.
+    FDrawOffsetX = X;
+    FDrawOffsetY = Y;
+    const auto redraw = [this] { RedrawPicture(kKeepFlags, false, false); };
     redraw();
     if (buttons & Qt::LeftButton) return;
 
