@@ -21,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -216,6 +217,16 @@ public:
     int FBoxMax1 = 0, FBoxMin1 = 0, FBoxMax2 = 0, FBoxMin2 = 0, FBoxMax3 = 0, FBoxMin3 = 0,
         FBoxMaxTotal = 0;
     uint8_t FBusy1 = 0, FBusy2 = 0, FBusy3 = 0;
+    // What the window last wrote into a venue value's edit: the text, the
+    // metres it stands for, and the value kept when it was written (they
+    // differ where a typed value not yet taken was shown in other units).
+    // See venuevalues::ShowKept.
+    struct TShownValue {
+        QString Text;
+        double Metres = 0.0;
+        double Kept = 0.0;
+    };
+    std::map<const QLineEdit*, TShownValue> FShownValues;
 
     // --- routines ---------------------------------------------------------
     int DefaultWindowHeight();

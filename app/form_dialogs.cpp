@@ -48,14 +48,6 @@ QPushButton* SmallButton(QWidget* parent, const char* name, const QString& capti
     return b;
 }
 
-double EditNumber(const QLineEdit* edit) {
-    double v = 0.0;
-    const std::string text = edit->text().toStdString();
-    if (!rtl::TryParseDouble(text, v))
-        throw rtl::RuntimeError(1, "'" + text + "' is not a valid floating point value");
-    return v;
-}
-
 }  // namespace
 
 void TForm1::BuildDialogButtons() {
@@ -145,20 +137,22 @@ void TForm1::ShowCalculatorForm() {
 
 namespace {
 
-// Each plane's length and height edits, planes 1 to 3.
-struct PlaneEdits {
-    QLineEdit* TForm1::*length;
-    QLineEdit* TForm1::*height;
-};
-constexpr PlaneEdits kPlaneEdits[] = {{&TForm1::P1Length, &TForm1::P1Height},
-                                      {&TForm1::P2Length, &TForm1::P2Height},
-                                      {&TForm1::P3Length, &TForm1::P3Height}};
-constexpr int kPlanes = static_cast<int>(std::size(kPlaneEdits));
+using venuevalues::Length;
+
+// Each plane's length and height, planes 1 to 3.
+constexpr std::pair<Length, Length> kPlaneValues[] = {{Length::P1Length, Length::P1Height},
+                                                      {Length::P2Length, Length::P2Height},
+                                                      {Length::P3Length, Length::P3Height}};
+constexpr int kPlanes = static_cast<int>(std::size(kPlaneValues));
 
 // The plane's length and height as its edits show them.
 std::pair<double, double> PlanePoint(TForm1& w, int plane) {
-    const PlaneEdits& edits = kPlaneEdits[plane - 1];
-    return {EditNumber(w.*edits.length), EditNumber(w.*edits.height)};
+    const auto shown = [&w](Length id) {
+        const venuevalues::LengthRow& row = venuevalues::Row(id);
+        return venuevalues::ShownNumber(w, w.*row.Edit, row.Caption, w.FMetric != 0);
+    };
+    const auto [length, height] = kPlaneValues[plane - 1];
+    return {shown(length), shown(height)};
 }
 
 void OpenCalculator(TForm1& w, int plane) {
@@ -184,19 +178,17 @@ void TForm1::BitBtn5Click() { OpenCalculator(*this, 3); }
 
 namespace {
 
-using venuevalues::Length;
-
 // Lengths a plane tool hands over are taken as the window takes any value
 // from outside (venuevalues::TakenLength): all are checked before any is
-// kept; a refused one is named as the venue page names it.  The
-// recalculation then writes their edits, as it writes every length.
+// kept; a refused one is named as the venue page names it.  Their edits
+// show them, over anything typed and not yet taken.
 void TakeLengths(TForm1& w, std::initializer_list<std::pair<Length, double>> values) {
     std::vector<double> taken;
     for (const auto& [id, metres] : values) {
         taken.push_back(venuevalues::TakenLength(w, venuevalues::Row(id), metres));
     }
     auto kept = taken.begin();
-    for (const auto& value : values) w.*venuevalues::Row(value.first).Field = *kept++;
+    for (const auto& value : values) venuevalues::KeepLength(w, venuevalues::Row(value.first), *kept++);
     w.Recalculate();
 }
 
