@@ -323,6 +323,8 @@ public:
     void TakePlane1Calc();
     void TakePlane2Calc();
     void TakePlane3Calc();
+    // The venue survey's "Update Venue": its planes taken while it is up.
+    void TakeSurveyPlanes();
     void BitBtn8Click();     // venue survey
     void AddsubsButClick();  // sub stack
     bool Plane1Seated() const;

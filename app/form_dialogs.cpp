@@ -113,6 +113,12 @@ void TForm1::SetDialogs(TForm3* calculator, TSurveyForm* survey, Tssform* subSta
             }
         };
     }
+    if (FSurvey) {
+        QPointer<TForm1> self(this);
+        FSurvey->TakePlanes = [self] {
+            if (self) self->TakeSurveyPlanes();
+        };
+    }
 }
 
 // --- plane calculators ----------------------------------------------------------
@@ -211,7 +217,13 @@ void TForm1::BitBtn8Click() {
     FSurvey->move(x() + (width() - FSurvey->width()) / 2, y() + height() / 4);
     FSurvey->Setup(FMetric == 1, FP1Length, FP1Height, FP2Length, FP2Height, FP2Elev, FP3Length,
                    FP3Height, FP3Elev, FP3Dist);
-    if (FSurvey->exec() != kResultApply) return;
+    // "Update Venue" takes the planes while the dialog is up
+    // (TakeSurveyPlanes): a refusal leaves it open with the readings typed.
+    FSurvey->exec();
+}
+
+void TForm1::TakeSurveyPlanes() {
+    if (!FSurvey) return;
     double p1l = 0, p1h = 0, p2l = 0, p2h = 0, p2e = 0, p3l = 0, p3h = 0, p3e = 0, p3d = 0;
     FSurvey->GetResults(p1l, p1h, p2l, p2h, p2e, p3l, p3h, p3e, p3d);
     TakeLengths(*this, {{Length::P1Length, p1l},
@@ -235,19 +247,24 @@ void TForm1::AddsubsButClick() {
     if (!FSubStack) return;
     FSubStack->Setup(FMetric == 1, FArrayType == "Arvo");
     const int result = FSubStack->exec();
+    double height = FArrayHeight;
     if (result == kResultApply) {
         if (FSubStack->OnFloor)
-            FArrayHeight = FSubStack->StackHeight;
+            height = FSubStack->StackHeight;
         else
-            FArrayHeight += FSubStack->StackHeight;
+            height += FSubStack->StackHeight;
     } else if (result == kResultRemove) {
-        if (FArrayHeight > FSubStack->StackHeight) FArrayHeight -= FSubStack->StackHeight;
+        if (height > FSubStack->StackHeight) height -= FSubStack->StackHeight;
     } else {
         // Cancelled or closed: the window keeps every value, a custom ear
         // height included.
         return;
     }
+    // Taken as any value from outside the up/down: a stage the up/down
+    // could not stand at is refused and nothing changes, so no file is
+    // saved that a load would refuse.
+    const venuevalues::LengthRow& row = venuevalues::Row(Length::ArrayHeight);
+    venuevalues::KeepLength(*this, row, venuevalues::TakenLength(*this, row, height, venuevalues::ShownName(*this, row)));
     FP1EarHeight = rules::StackedEarHeight(FArrayHeight, rules::SeatedOrStanding(Plane1Seated()));
-    // The recalculation writes the array height's edit.
     Recalculate();
 }
