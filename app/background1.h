@@ -21,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -222,6 +223,16 @@ public:
     int FBoxMax1 = 0, FBoxMin1 = 0, FBoxMax2 = 0, FBoxMin2 = 0, FBoxMax3 = 0, FBoxMin3 = 0,
         FBoxMaxTotal = 0;
     uint8_t FBusy1 = 0, FBusy2 = 0, FBusy3 = 0;
+    // What the window last wrote into a venue value's edit: the text, the
+    // metres it stands for, and the value kept when it was written (they
+    // differ where a typed value not yet taken was shown in other units).
+    // See venuevalues::ShowKept.
+    struct TShownValue {
+        QString Text;
+        double Metres = 0.0;
+        double Kept = 0.0;
+    };
+    std::map<const QLineEdit*, TShownValue> FShownValues;
 
     // --- routines ---------------------------------------------------------
     int DefaultWindowHeight();
@@ -318,6 +329,8 @@ public:
     void TakePlane1Calc();
     void TakePlane2Calc();
     void TakePlane3Calc();
+    // The venue survey's "Update Venue": its planes taken while it is up.
+    void TakeSurveyPlanes();
     void BitBtn8Click();     // venue survey
     void AddsubsButClick();  // sub stack
     bool Plane1Seated() const;

@@ -144,7 +144,6 @@ void TForm1::SetupTypeRigging() {
 
 void TForm1::SetupArrayControls() {
     const TFillGuard filling(*this);
-    const bool metric = FMetric != 0;
     g2lab->setVisible(true);
     NumBoxes->setText(Q(rtl::IntToStr(FNumBoxes1)));
     NUMxaED->setText(Q(rtl::IntToStr(FNumBoxes2)));
@@ -330,11 +329,7 @@ void TForm1::SetupArrayControls() {
     flyrad->setChecked(flown);
     stackrad->setChecked(!flown);
     AddsubsBut->setVisible(!flown);
-    for (const venuevalues::Length id : venuevalues::kRewriteOrder) {
-        const venuevalues::LengthRow& row = venuevalues::Row(id);
-        const double shown = units::ShownLength(this->*row.Field, metric);
-        (this->*row.Edit)->setText(Q(rtl::FormatFixed(shown, 4, 1)));
-    }
+    for (const venuevalues::Length id : venuevalues::kRewriteOrder) venuevalues::RefreshLength(*this, venuevalues::Row(id));
     NumBoxes->setText(Q(rtl::IntToStr(FNumBoxes1)));
     NUMxaED->setText(Q(rtl::IntToStr(FNumBoxes2)));
     numbox3ed->setText(Q(rtl::IntToStr(FNumBoxes3)));

@@ -406,7 +406,7 @@ void TForm1::ShowLoadedValues() {
         const double metres = this->*row.Field;
         const double step = venuevalues::StepOf(*this, row);
         if (step > 0.0) (this->*row.UpDown)->SetPosition(rtl::Round(metres / step));
-        (this->*row.Edit)->setText(Q(rtl::FormatFixed(units::ShownLength(metres, FMetric != 0), 5, 1)));
+        venuevalues::ShowKept(*this, this->*row.Edit, venuevalues::Shown::Length, metres);
     }
     struct EarOf {
         double TForm1::*value;
@@ -427,7 +427,7 @@ void TForm1::ShowLoadedValues() {
         case rules::EarChoice::Standing: (this->*ear.stand)->setChecked(true); break;
         case rules::EarChoice::Custom: (this->*ear.cust)->setChecked(true); break;
         }
-        (this->*ear.edit)->setText(Q(rtl::FormatGeneral(h, 15)));
+        venuevalues::ShowKept(*this, this->*ear.edit, venuevalues::Shown::EarHeight, h);
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include "model/arrays/lsarray.h"
 #include "app/background1.h"
+#include "app/form_venue_values.h"
 #include "platform/core/errors.h"
 #include "platform/core/numtext.h"
 #include "platform/core/rounding.h"
@@ -359,8 +360,8 @@ void TForm1::stackradClick() {
         flyrad->setChecked(false);
         stackrad->setChecked(true);
         NumBoxes->setText(QStringLiteral("6"));
-        ArrayHeight->setText(QStringLiteral("2"));
-        CovStart->setText(QStringLiteral("2"));
+        venuevalues::ShowText(*this, venuevalues::Row(venuevalues::Length::ArrayHeight), QStringLiteral("2"));
+        venuevalues::ShowText(*this, venuevalues::Row(venuevalues::Length::CovStart), QStringLiteral("2"));
     }
     for (QWidget* w : std::initializer_list<QWidget*>{matchhobabut, numhobaed, numhobaupdn})
         w->setEnabled(false);

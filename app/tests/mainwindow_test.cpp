@@ -284,7 +284,7 @@ TEST(MainWindow, TypedTextThatIsNoNumberStopsTheConversion) {
     w.P1Height->setText("abc");
     w.ImperialRad->setChecked(true);
     ASSERT_EQ(rec.errors.size(), 1);
-    EXPECT_EQ(rec.errors[0], "'abc' is not a valid floating point value");
+    EXPECT_EQ(rec.errors[0], "'abc' is not a valid floating point value (Plane 1 height)");
     // All or none: nothing converted, the units stay metric.
     EXPECT_EQ(w.MaxPickHeight->text(), "20.0");
     EXPECT_EQ(w.P1Length->text(), "60.0");
