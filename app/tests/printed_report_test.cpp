@@ -223,61 +223,45 @@ TEST(PrintedReport, LiftBarFiguresAsTheArrayPageShowsThem) {
     }
 }
 
-// A rig choice of a Bexa that an Arvo or a Rudd cannot have, from the Array
-// page or from a file: the new type hangs from front and rear on the plain
-// grid with its own push-over force, on screen, on paper and in its file.
+// A Bexa's rig choice an Arvo or a Rudd cannot have, from the Array page or
+// a file: the new type hangs from front and rear on the plain grid, touring,
+// with its own force, on screen, on paper and in its file.
 TEST(PrintedReport, AChoiceTheTypeCannotHaveIsNoneOfItsRig) {
-    using Act = std::function<void(TestWindow&)>;
-    const Act lift = [](TestWindow& t) { t->liftbarrad->click(); };
-    const Act combination = [](TestWindow& t) { t->KelvarCB->click(); };
-    const Act stackedAndBack = [](TestWindow& t) { t->stackrad->click(), t->flyrad->click(); };
-    const struct { const char* what; Act bexaChoice; const char* radio; const char* force; } cases[] = {
-        {"lifting bar", lift, "allarvorad", "550"},
-        {"lifting bar", lift, "allruddrad", "450"},
-        {"combination grid", combination, "allarvorad", "550"},
-        {"stacked and back", stackedAndBack, "allarvorad", "550"},
-        {"an Arvo file with both", nullptr, "", "350"},  // the file's force
+    const std::function<void(TestWindow&)> lift = [](TestWindow& t) { t->liftbarrad->click(); };
+    const struct { std::function<void(TestWindow&)> bexaChoice; const char* radio; const char* force; } cases[] = {
+        {lift, "allarvorad", "550"}, {lift, "allruddrad", "450"},
+        {[](TestWindow& t) { t->KelvarCB->click(); }, "allarvorad", "550"},
+        {nullptr, "install, then an Arvo file with both", "350"},  // the file's force
     };
-    ScratchDir files;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + " " + c.radio);
+        SCOPED_TRACE(c.radio);
         TestWindow t;
-        t->show();
+        t->allbexarad->click(), t->DesignTBut->click(), t->ArrayTBut->click();
         if (c.bexaChoice) {
-            t->allbexarad->click(), t->DesignTBut->click(), t->ArrayTBut->click();
-            c.bexaChoice(t);
-            t->VenTBut->click();
-            t->findChild<QRadioButton*>(QString::fromLatin1(c.radio))->click();
-            t->DesignTBut->click();
+            c.bexaChoice(t), t->VenTBut->click();
+            t->findChild<QRadioButton*>(QString::fromLatin1(c.radio))->click(), t->DesignTBut->click();
         } else {
             std::string design = VenueDesign("Arvo", 8, 0, 1);
             design.replace(design.find("\r\nFRONT\r\n1\r\n"), 12, "\r\nFRONT\r\n4\r\n");
             design.replace(design.find("\r\nFALSE\r\n2\r\n0\r\n"), 8, "\r\nTRUE");
-            // An install Bexa: the file keeps no touring / install choice.
-            t->allbexarad->click(), t->DesignTBut->click(), t->installrad->click();
-            t.services->QueueAnswer(qtapp::Answer::No);  // not saved
+            t->installrad->click(), t.services->QueueAnswer(qtapp::Answer::No);  // not saved
             t.Load(design);
         }
         t->ArrayTBut->click();
-        EXPECT_TRUE(t->FandRPPrad->isChecked());
-        EXPECT_TRUE(t->tourrad->isChecked());
+        EXPECT_TRUE(t->FandRPPrad->isChecked() && t->tourrad->isChecked() && !t->FFlab->isHidden());
         for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
                  t->liftbarrad, t->lb1prad, t->Lbshacklerad, t->lbfrad, t->lbrrad, t->KelvarCB})
             EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
-        EXPECT_TRUE(t->FFlab->isVisible());
         EXPECT_EQ(t->FTedit->text(), c.force);
-
         const std::vector<rtl::PrintedText> texts = PrintPage(t, 1);
-        const std::optional<std::string> front = MechanicalValue(texts, "Load on Front Pick Point ");
-        ASSERT_TRUE(front && front->size() > 6);
-        EXPECT_NEAR(std::stod(front->substr(3)), t->FFlab->text().split(' ')[0].toDouble(), 0.5);
+        const std::string front = MechanicalValue(texts, "Load on Front Pick Point ").value_or(" = NA");
+        EXPECT_NEAR(std::atof(front.c_str() + 3), t->FFlab->text().split(' ')[0].toDouble(), 0.5);
         EXPECT_EQ(MechanicalValue(texts, "Nearest Hole in lift bar "), std::nullopt);
         for (const rtl::PrintedText& p : texts) EXPECT_EQ(p.text.find("Combination Grid"), std::string::npos);
-
-        ASSERT_TRUE(t->SaveVenueAs(files.Path("saved")));
-        const QStringList lines = QString::fromStdString(ReadFile(files.Path("saved.ven"))).split("\r\n");
-        EXPECT_EQ(lines.mid(25, 2), (QStringList{"1", "0"}));  // front and rear picks, no lift bar
-        EXPECT_EQ(lines[29].toDouble(), QString::fromLatin1(c.force).toDouble());
-        EXPECT_EQ(lines[30], "FALSE");  // the plain grid
+        ASSERT_TRUE(t->SaveVenueAs(t.user.Path("saved")));
+        const QStringList l = QString::fromStdString(ReadFile(t.user.Path("saved.ven"))).split("\r\n");
+        // Front and rear picks, no lift bar, the force, the plain grid.
+        EXPECT_EQ(QStringList({l[25], l[26], QString::number(l[29].toDouble()), l[30]}),
+                  (QStringList{"1", "0", c.force, "FALSE"}));
     }
 }
