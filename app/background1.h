@@ -281,6 +281,10 @@ public:
     // The rigging controls the current type offers and the rig fields it
     // fixes (a part of SetupArrayControls).
     void SetupTypeRigging();
+    // Puts every rig choice the current type cannot have back to what it
+    // allows (rules/rig_choices.h): every hand-over to the venue, the type
+    // controls' set-up and a file's load pass here.
+    void KeepRigChoicesInForce();
     void UpdateArrayPage();
     void RefreshControls();
     virtual void LoadVenueFromCommandLine(const std::string& path);

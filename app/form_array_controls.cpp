@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -25,6 +26,7 @@
 #include "model/hardware/units.h"
 #include "venue/model/venue.h"
 #include "platform/qtapp/updown.h"
+#include "app/rules/rig_choices.h"
 #include "app/rules/type_controls.h"
 #include "app/rules/venue_page_layout.h"
 
@@ -107,39 +109,51 @@ void TForm1::ClearSplayGrids(bool grid1, bool grid2, bool grid3) {
     }
 }
 
-// The rigging controls a type offers and the rig fields it fixes.
+// The rigging controls a type offers; the rig choices it allows.
 void TForm1::SetupTypeRigging(const rules::TypeControls& c) {
-    if (c.ForcesFlown) FRigMode = 1;
-    if (c.FTDefault > 0.0) {
-        // The type's test force replaces the user's only when the type or
-        // the rig mode changed; a recalculation keeps what the user set.
-        if (FFTDefaultType != FArrayType || FFTDefaultRigMode != FRigMode) {
-            FFTValue = c.FTDefault;
-            FFTDefaultType = FArrayType;
-            FFTDefaultRigMode = FRigMode;
-        }
-        FTupdn->SetPosition(rtl::Round(FFTValue));
-    }
+    KeepRigChoicesInForce();
+    if (c.FTDefault > 0.0) FTupdn->SetPosition(rtl::Round(FFTValue));
     EnableHobaMatch(c.MatchAfterDesign && FNoDesign == 0);
     SplayHobalab->setEnabled(c.SplayHoba);
     SplayHobachk->setEnabled(c.SplayHoba);
-    if (c.SplayHoba) SplayHobachk->setChecked(FSplayHoba != 0);
+    {
+        // Greyed, the box shows no choice: the Hoba splay is only the mix's.
+        const QSignalBlocker quiet(SplayHobachk);
+        SplayHobachk->setChecked(c.SplayHoba && FSplayHoba != 0);
+    }
     stackrad->setEnabled(c.StackRad);
-    liftbarrad->setEnabled(c.LiftBarRad);
+    liftbarrad->setEnabled(ArrayTypeInfo(c.Type).HasLiftBar());
     installrad->setEnabled(c.InstallRad);
     if (c.FrontRearPick != rules::Set::Keep) {
         FandRPPrad->setEnabled(c.FrontRearPick != rules::Set::Off);
         if (c.FrontRearPick == rules::Set::OnChecked) FandRPPrad->setChecked(true);
     }
-    if (c.PickOption >= 0) FPickOption = c.PickOption;
-    if (c.GridFront) FGridPosition = "FRONT";
-    if (c.LiftBarZero) FLiftBarPosition = 0;
 }
 
 void TForm1::SetupTypeRigging() {
     if (FArrayType.empty()) return;
     if (const std::optional<TArrayType> type = FindArrayType(FArrayType))
         SetupTypeRigging(rules::TypeControlsFor(*type));
+}
+
+void TForm1::KeepRigChoicesInForce() {
+    // The empty type string names no type here, as in SetupArrayControls.
+    const std::optional<TArrayType> type =
+        FArrayType.empty() ? std::nullopt : FindArrayType(FArrayType);
+    if (!type) return;
+    const rules::RigChoices chosen{FRigMode,         FPickOption,       FGridPosition,
+                                   FLiftBarPosition, FCombinationGrid != 0, FInstallMode == 1,
+                                   FFTValue,         FFTDefaultType,    FFTDefaultRigMode};
+    const rules::RigChoices kept = rules::RigChoicesInForce(*type, chosen);
+    FRigMode = kept.RigMode;
+    FPickOption = kept.PickOption;
+    FGridPosition = kept.GridPosition;
+    FLiftBarPosition = kept.LiftBarPosition;
+    FCombinationGrid = kept.CombinationGrid ? 1 : 0;
+    FFTValue = kept.FTValue;
+    FFTDefaultType = kept.ForceType;
+    FFTDefaultRigMode = kept.ForceRigMode;
+    if (chosen.Install && !kept.Install) ChooseTouring();
 }
 
 void TForm1::SetupArrayControls() {

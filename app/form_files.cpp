@@ -19,6 +19,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 #include "model/arrays/arraytypes.h"
 #include "app/background1.h"
@@ -253,6 +255,7 @@ bool TForm1::LoadVenueThreeTimes(const std::string& path) {
     const VenueData before = venuevalues::FromWindow(*this);
     const std::string title = windowTitle().toStdString();
     const uint8_t mixed = FMixedChoice;
+    const std::pair<std::string, int> forceFor{FFTDefaultType, FFTDefaultRigMode};
     TVenueSnapshot snapshot(*FVenue, FSplay.get());
     try {
         for (int pass = 0; pass < 3; ++pass) LoadVenueFile(path, contents);
@@ -275,6 +278,7 @@ bool TForm1::LoadVenueThreeTimes(const std::string& path) {
         }
         venuevalues::ToWindow(*this, before);
         FMixedChoice = mixed;
+        std::tie(FFTDefaultType, FFTDefaultRigMode) = forceFor;
         setWindowTitle(Q(title));
         Environment().Services->ShowError(QString::fromUtf8(e.what()));
         try {
@@ -327,6 +331,11 @@ void TForm1::LoadVenueFile(const std::string& fileName, const std::string& conte
     venuevalues::ToWindow(*this, VenueDataOf(*FVenue));
     for (const venuevalues::LengthRow& row : venuevalues::kLengths)
         if (row.NotNegative && this->*row.Field < 0.0) this->*row.Field = 0.0;
+    // The file's push-over force is the one its design was made with; a rig
+    // choice its type cannot have loads as what the type allows.
+    FFTDefaultType = FArrayType;
+    FFTDefaultRigMode = FRigMode;
+    KeepRigChoicesInForce();
     FVenueName = FileNameOnly(fileName);
     FVenue->VenueName = FVenueName;
 

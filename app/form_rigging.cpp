@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "model/arrays/lsarray.h"
 #include "app/background1.h"
@@ -114,11 +115,8 @@ constexpr formbuild::On<QRadioButton> kRadioHandlers[] = {
 
 // The arrays that can hang from a lifting bar.
 bool HasLiftBar(const std::string& type) {
-    for (const char* t : {"Bexa", "Hoba", "MIXHobaBexa", "MIXHobaDovi", "MIXIvorDovi", "MIXIvorElka",
-                          "MIXBexaDovi", "MIXDoviElka", "MIXBexaCadri", "MIXIvorDoviElka", "Dovi",
-                          "Ivor", "Elka"})
-        if (type == t) return true;
-    return false;
+    const std::optional<TArrayType> t = FindArrayType(type);
+    return t && ArrayTypeInfo(*t).HasLiftBar();
 }
 
 // The small picture of a cabinet hung at the front or the rear of its grid.

@@ -95,7 +95,7 @@ TEST(MainWindow, ConstructionDefaults) {
     EXPECT_EQ(w.FVenue->NumBoxes1, 10);
     EXPECT_EQ(w.FVenue->CoverageStop, 80.0);
     EXPECT_EQ(w.FVenue->ArrayType, "Arvo");
-    EXPECT_EQ(w.FVenue->FTValue, 200.0);
+    EXPECT_EQ(w.FVenue->FTValue, 550.0);  // the Arvo's force, as the window's
     EXPECT_EQ(w.FVenue->VenueName, "Unsaved Venue");
     ASSERT_TRUE(w.FVenue->LSArray);
     EXPECT_EQ(w.FVenue->LSArray->TypeCode, 0);

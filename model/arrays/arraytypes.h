@@ -10,9 +10,9 @@
 //   (model/rig/element_lists.cpp), and its case in the controller advice
 //   (model/advice/controller_advice.cpp);
 // - the window's rows of it: the cabinet-choice radio (kChoices in
-//   app/form_cabinet_choice.cpp, with the touring-only and flown-only lists
-//   there), the array controls (app/rules/type_controls.h, checked against
-//   this order) and the count limits (app/rules/count_limits.cpp, by code);
+//   app/form_cabinet_choice.cpp), the array controls and the rig choices
+//   the type offers (app/rules/type_controls.h, checked against this order)
+//   and the count limits (app/rules/count_limits.cpp, by code);
 // - the fuzzing dictionary (fuzz/venue.dict);
 // - and only where it shares a special behaviour of named types, the
 //   IsAnyOf lists that name them (venue/model/design*.cpp, the side view and
