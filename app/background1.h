@@ -726,6 +726,9 @@ private:
     // Scroll bars for a page whose controls do not fit it.
     void ScrollPage(QWidget* page);
     void ShiftPage(QWidget* page, QPoint to);
+    // Runs `place`, which sets places of the page's controls as the builders
+    // give them (the page unscrolled), and keeps the page scrolled where it was.
+    void PlaceOnPage(QWidget* page, const std::function<void()>& place);
     // Scrolls the page that holds `focused` so that it is in sight; run on
     // every focus change of the program while the window is whole.
     void ScrollIntoView(QWidget* focused);
