@@ -2,6 +2,7 @@
 // patch diagram, the strips laid over it, the layout of the window around
 // it for the active page, and its painting.
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -223,6 +224,8 @@ void TForm1::ScrollPage(QWidget* page) {
                                   (page->objectName() + "VScroll").toStdString().c_str());
         for (QScrollBar* b : {bars.H, bars.V}) {
             b->hide();
+            // An arrow moves the page by a line of its text.
+            b->setSingleStep(page->fontMetrics().lineSpacing());
             connect(b, &QScrollBar::valueChanged, this,
                     qtapp::Guarded([this, page, h = bars.H, v = bars.V] {
                         ShiftPage(page, QPoint(h->value(), v->value()));
@@ -296,8 +299,16 @@ void TForm1::PlaceOnPage(QWidget* page, const std::function<void()>& place) {
     if (scrolls) ScrollPage(page);
 }
 
-// The keyboard goes only where the user can see: a control that takes the
-// focus in the scrolled-off part of a page scrolls the page to bring it in.
+// The keyboard goes only where the user can see: a control the Tab key
+// reaches in the scrolled-off part of a page scrolls the page to bring it in.
+// Only the keys' focus scrolls, as in a scroll area: a page turned to hands
+// the focus to its first control, wherever it lies, and opens where it was.
+bool TForm1::focusNextPrevChild(bool next) {
+    if (!QWidget::focusNextPrevChild(next)) return false;
+    qtapp::RunGuarded([this] { ScrollIntoView(QApplication::focusWidget()); });
+    return true;
+}
+
 void TForm1::ScrollIntoView(QWidget* focused) {
     if (focused == nullptr) return;
     for (TPageScrollBars& bars : FPageScrollBars) {
