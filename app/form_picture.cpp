@@ -398,7 +398,7 @@ void TForm1::FormPaint(QObject*) {
             if (--w.FPaintDepth == 0 && w.FRepaint != nullptr) w.FRepaint->Cancel();
         }
     } painting(*this);
-    const int page = PageControl1->currentIndex();
+    const int page = rules::PageShownAs(PageControl1->currentIndex(), FNoDesign == 0);
     const double dpi = screen() != nullptr ? screen()->logicalDotsPerInch() : 96.0;
     const rules::PageDock dock = rules::PageDockFor(
         page, dpi,
