@@ -36,8 +36,7 @@ static void ExpectLaidOut(QWidget* container, bool whole) {
         if (whole && !container->rect().contains(r))
             ADD_FAILURE() << Name(shown[i]) << " lies outside " << Name(container);
         for (QScrollBar* bar : container->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
-            if (!bar->isHidden() && r.intersects(bar->geometry()))
-                ADD_FAILURE() << Name(shown[i]) << " lies under " << Name(bar);
+            if (!bar->isHidden() && r.intersects(bar->geometry())) ADD_FAILURE() << Name(shown[i]) << " lies under " << Name(bar);
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             if (r.intersects(Covered(shown[j])))
                 ADD_FAILURE() << Name(shown[i]) << " lies over " << Name(shown[j]);
@@ -81,18 +80,13 @@ TEST(PageLayout, VenuePageWholeInViewAndNoControlOverAnotherOnAnyPage) {
             w.FormPaint(&w);
             for (int i = 0; i < 5; ++i) QApplication::processEvents();
             ExpectLaidOut(page, page == w.VenueTab && !scrolls);
-            // Scrolled as far as it goes and laid out again (a design, a
-            // repaint): every control has moved with the page.
+            // Scrolled as far as it goes and laid out again (a design): every control moved with the page.
+            QScrollBar *h = w.ScrollBarsOf(page).H, *v = w.ScrollBarsOf(page).V;
             std::vector<std::pair<QWidget*, QPoint>> placed;
-            for (QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) placed.push_back({c, c->pos()});
-            QScrollBar* h = w.ScrollBarsOf(page).H;
-            QScrollBar* v = w.ScrollBarsOf(page).V;
-            h->setValue(h->maximum()), v->setValue(v->maximum());
-            w.RefreshControls(), w.FormPaint(&w);
-            for (const auto& [c, at] : placed)
-                EXPECT_TRUE(c == h || c == v || c->pos() == at - QPoint(h->value(), v->value())) << Name(c);
-            ExpectLaidOut(page, false);
-            h->setValue(0), v->setValue(0);
+            for (QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) placed.push_back({c, c->pos() - QPoint(h->maximum(), v->maximum())});
+            h->setValue(h->maximum()), v->setValue(v->maximum()), w.RefreshControls(), w.FormPaint(&w);
+            for (const auto& [c, at] : placed) EXPECT_TRUE(c == h || c == v || c->pos() == at) << Name(c);
+            ExpectLaidOut(page, false), h->setValue(0), v->setValue(0);
         }
         EXPECT_EQ(w.ScrollBarsOf(w.VenueTab).H->isHidden(), !scrolls);
         EXPECT_TRUE(w.ScrollBarsOf(w.VenueTab).V->isHidden() || scrolls);
