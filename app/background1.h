@@ -749,10 +749,11 @@ private:
     // Scroll bars for a page whose controls do not fit it.
     void ScrollPage(QWidget* page);
     void ShiftPage(QWidget* page, QPoint to);
-    // Scrolls the page that holds `focused` so that it is in sight; run on
-    // every focus change of the program while the window is whole.
+    // Runs `place`, which sets places of the page's controls as the builders
+    // give them (the page unscrolled), and keeps the page scrolled where it was.
+    void PlaceOnPage(QWidget* page, const std::function<void()>& place);
+    // Scrolls the page that holds `focused` so that it is in sight.
     void ScrollIntoView(QWidget* focused);
-    QMetaObject::Connection FFocusScroll;
     int FPaintRoadRuns = 0;
     // The paint asked for by RequestRepaint, and how deep FormPaint runs.
     void RepaintActivePage();
@@ -801,6 +802,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Backtab: the page scrolls to the control they reach.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Building: the window's frame and one builder per area of the window,

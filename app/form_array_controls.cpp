@@ -85,15 +85,17 @@ void TForm1::PlaceSplayGrids() {
     QLabel* const titles[] = {g1lab, g2lab, g3lab};
     int shown = 0;
     for (QTableWidget* g : grids) shown += g->isHidden() ? 0 : 1;
-    int slot = 0;
-    for (int k = 0; k < 3; ++k) {
-        const int place = grids[k]->isHidden() ? std::max(slot, k) : slot++;
-        const int of = std::max(shown, place + 1);
-        const rules::Box g = page::SplayGridSlot(place, of);
-        const rules::Box t = page::SplayGridTitle(place, of);
-        grids[k]->setGeometry(g.Left, g.Top, g.Width, g.Height);
-        titles[k]->setGeometry(t.Left, t.Top, t.Width, t.Height);
-    }
+    PlaceOnPage(VenueTab, [&] {
+        int slot = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int place = grids[k]->isHidden() ? std::max(slot, k) : slot++;
+            const int of = std::max(shown, place + 1);
+            const rules::Box g = page::SplayGridSlot(place, of);
+            const rules::Box t = page::SplayGridTitle(place, of);
+            grids[k]->setGeometry(g.Left, g.Top, g.Width, g.Height);
+            titles[k]->setGeometry(t.Left, t.Top, t.Width, t.Height);
+        }
+    });
 }
 
 void TForm1::ClearSplayGrids(bool grid1, bool grid2, bool grid3) {

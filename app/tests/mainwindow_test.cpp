@@ -352,7 +352,13 @@ TEST(MainWindow, ResizeLaysOutTheVenuePage) {
     EXPECT_EQ(w.Panel1->geometry().bottom() + 1, w.PageControl1->geometry().top());
     EXPECT_EQ(w.image1->size(), w.Panel1->size());
     EXPECT_EQ(w.image1->Picture().size(), w.image1->size());
-    // The amplifier page: the picture takes a quarter of the height at the top.
+    // Before a design the amplifier and development pages show the start page's picture, drawn for its size.
+    const QImage start = w.image1->Picture();
+    for (QWidget* page : {w.AmpTab, w.DEVTAB}) {
+        w.PageControl1->setCurrentWidget(page);
+        EXPECT_TRUE(w.image1->Picture() == start && w.image1->PictureSize() == w.image1->size());
+    }
+    w.FNoDesign = 0;  // the amplifier page of a design: the picture takes a quarter of the height at the top
     w.PageControl1->setCurrentWidget(w.AmpTab);
     EXPECT_EQ(w.Panel1Align, TAlign::Top);
     EXPECT_EQ(w.Panel1->height(), 175);
