@@ -21,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +131,10 @@ std::string StripVenExtension(const std::string& name);
 // The file a save of the chosen name writes: the name without ".ven",
 // then ".ven".
 std::string SavedVenueFile(const std::string& chosen);
+// What the caption calls the venue file at `path`: its name without folder
+// and ".ven", or the whole name where the rest would itself read as a
+// venue file's name ("X.VEN.ven" is no "X.VEN").
+std::string VenueFileCaption(const std::string& path);
 
 // How a page control or a panel is laid out in the window.
 enum class TAlign { Top, Bottom, Left, Client, Custom };
@@ -199,6 +204,8 @@ public:
     uint8_t FShowWarnings = 0;
     std::string FArrayType;
     int FPatchRow = 0;
+    // The pointer's last place over the venue picture (pixels): the
+    // footer's readout.
     int FDrawOffsetX = 0;
     int FDrawOffsetY = 0;
     int FRigMode = 0;
@@ -216,6 +223,16 @@ public:
     int FBoxMax1 = 0, FBoxMin1 = 0, FBoxMax2 = 0, FBoxMin2 = 0, FBoxMax3 = 0, FBoxMin3 = 0,
         FBoxMaxTotal = 0;
     uint8_t FBusy1 = 0, FBusy2 = 0, FBusy3 = 0;
+    // What the window last wrote into a venue value's edit: the text, the
+    // metres it stands for, and the value kept when it was written (they
+    // differ where a typed value not yet taken was shown in other units).
+    // See venuevalues::ShowKept.
+    struct TShownValue {
+        QString Text;
+        double Metres = 0.0;
+        double Kept = 0.0;
+    };
+    std::map<const QLineEdit*, TShownValue> FShownValues;
 
     // --- routines ---------------------------------------------------------
     int DefaultWindowHeight();
@@ -264,6 +281,10 @@ public:
     // The rigging controls the current type offers and the rig fields it
     // fixes (a part of SetupArrayControls).
     void SetupTypeRigging();
+    // Puts every rig choice the current type cannot have back to what it
+    // allows (rules/rig_choices.h): every hand-over to the venue, the type
+    // controls' set-up and a file's load pass here.
+    void KeepRigChoicesInForce();
     void UpdateArrayPage();
     void RefreshControls();
     virtual void LoadVenueFromCommandLine(const std::string& path);
@@ -312,6 +333,8 @@ public:
     void TakePlane1Calc();
     void TakePlane2Calc();
     void TakePlane3Calc();
+    // The venue survey's "Update Venue": its planes taken while it is up.
+    void TakeSurveyPlanes();
     void BitBtn8Click();     // venue survey
     void AddsubsButClick();  // sub stack
     bool Plane1Seated() const;
@@ -726,10 +749,11 @@ private:
     // Scroll bars for a page whose controls do not fit it.
     void ScrollPage(QWidget* page);
     void ShiftPage(QWidget* page, QPoint to);
-    // Scrolls the page that holds `focused` so that it is in sight; run on
-    // every focus change of the program while the window is whole.
+    // Runs `place`, which sets places of the page's controls as the builders
+    // give them (the page unscrolled), and keeps the page scrolled where it was.
+    void PlaceOnPage(QWidget* page, const std::function<void()>& place);
+    // Scrolls the page that holds `focused` so that it is in sight.
     void ScrollIntoView(QWidget* focused);
-    QMetaObject::Connection FFocusScroll;
     int FPaintRoadRuns = 0;
     // The paint asked for by RequestRepaint, and how deep FormPaint runs.
     void RepaintActivePage();
@@ -778,6 +802,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Backtab: the page scrolls to the control they reach.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Building: the window's frame and one builder per area of the window,

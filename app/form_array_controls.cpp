@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -25,6 +26,7 @@
 #include "model/hardware/units.h"
 #include "venue/model/venue.h"
 #include "platform/qtapp/updown.h"
+#include "app/rules/rig_choices.h"
 #include "app/rules/type_controls.h"
 #include "app/rules/venue_page_layout.h"
 
@@ -83,15 +85,17 @@ void TForm1::PlaceSplayGrids() {
     QLabel* const titles[] = {g1lab, g2lab, g3lab};
     int shown = 0;
     for (QTableWidget* g : grids) shown += g->isHidden() ? 0 : 1;
-    int slot = 0;
-    for (int k = 0; k < 3; ++k) {
-        const int place = grids[k]->isHidden() ? std::max(slot, k) : slot++;
-        const int of = std::max(shown, place + 1);
-        const rules::Box g = page::SplayGridSlot(place, of);
-        const rules::Box t = page::SplayGridTitle(place, of);
-        grids[k]->setGeometry(g.Left, g.Top, g.Width, g.Height);
-        titles[k]->setGeometry(t.Left, t.Top, t.Width, t.Height);
-    }
+    PlaceOnPage(VenueTab, [&] {
+        int slot = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int place = grids[k]->isHidden() ? std::max(slot, k) : slot++;
+            const int of = std::max(shown, place + 1);
+            const rules::Box g = page::SplayGridSlot(place, of);
+            const rules::Box t = page::SplayGridTitle(place, of);
+            grids[k]->setGeometry(g.Left, g.Top, g.Width, g.Height);
+            titles[k]->setGeometry(t.Left, t.Top, t.Width, t.Height);
+        }
+    });
 }
 
 void TForm1::ClearSplayGrids(bool grid1, bool grid2, bool grid3) {
@@ -107,33 +111,25 @@ void TForm1::ClearSplayGrids(bool grid1, bool grid2, bool grid3) {
     }
 }
 
-// The rigging controls a type offers and the rig fields it fixes.
+// The rigging controls a type offers; the rig choices it allows.
 void TForm1::SetupTypeRigging(const rules::TypeControls& c) {
-    if (c.ForcesFlown) FRigMode = 1;
-    if (c.FTDefault > 0.0) {
-        // The type's test force replaces the user's only when the type or
-        // the rig mode changed; a recalculation keeps what the user set.
-        if (FFTDefaultType != FArrayType || FFTDefaultRigMode != FRigMode) {
-            FFTValue = c.FTDefault;
-            FFTDefaultType = FArrayType;
-            FFTDefaultRigMode = FRigMode;
-        }
-        FTupdn->SetPosition(rtl::Round(FFTValue));
-    }
+    KeepRigChoicesInForce();
+    if (c.FTDefault > 0.0) FTupdn->SetPosition(rtl::Round(FFTValue));
     EnableHobaMatch(c.MatchAfterDesign && FNoDesign == 0);
     SplayHobalab->setEnabled(c.SplayHoba);
     SplayHobachk->setEnabled(c.SplayHoba);
-    if (c.SplayHoba) SplayHobachk->setChecked(FSplayHoba != 0);
+    {
+        // Greyed, the box shows no choice: the Hoba splay is only the mix's.
+        const QSignalBlocker quiet(SplayHobachk);
+        SplayHobachk->setChecked(c.SplayHoba && FSplayHoba != 0);
+    }
     stackrad->setEnabled(c.StackRad);
-    liftbarrad->setEnabled(c.LiftBarRad);
+    liftbarrad->setEnabled(ArrayTypeInfo(c.Type).HasLiftBar());
     installrad->setEnabled(c.InstallRad);
     if (c.FrontRearPick != rules::Set::Keep) {
         FandRPPrad->setEnabled(c.FrontRearPick != rules::Set::Off);
         if (c.FrontRearPick == rules::Set::OnChecked) FandRPPrad->setChecked(true);
     }
-    if (c.PickOption >= 0) FPickOption = c.PickOption;
-    if (c.GridFront) FGridPosition = "FRONT";
-    if (c.LiftBarZero) FLiftBarPosition = 0;
 }
 
 void TForm1::SetupTypeRigging() {
@@ -142,9 +138,28 @@ void TForm1::SetupTypeRigging() {
         SetupTypeRigging(rules::TypeControlsFor(*type));
 }
 
+void TForm1::KeepRigChoicesInForce() {
+    // The empty type string names no type here, as in SetupArrayControls.
+    const std::optional<TArrayType> type =
+        FArrayType.empty() ? std::nullopt : FindArrayType(FArrayType);
+    if (!type) return;
+    const rules::RigChoices chosen{FRigMode,         FPickOption,       FGridPosition,
+                                   FLiftBarPosition, FCombinationGrid != 0, FInstallMode == 1,
+                                   FFTValue,         FFTDefaultType,    FFTDefaultRigMode};
+    const rules::RigChoices kept = rules::RigChoicesInForce(*type, chosen);
+    FRigMode = kept.RigMode;
+    FPickOption = kept.PickOption;
+    FGridPosition = kept.GridPosition;
+    FLiftBarPosition = kept.LiftBarPosition;
+    FCombinationGrid = kept.CombinationGrid ? 1 : 0;
+    FFTValue = kept.FTValue;
+    FFTDefaultType = kept.ForceType;
+    FFTDefaultRigMode = kept.ForceRigMode;
+    if (chosen.Install && !kept.Install) ChooseTouring();
+}
+
 void TForm1::SetupArrayControls() {
     const TFillGuard filling(*this);
-    const bool metric = FMetric != 0;
     g2lab->setVisible(true);
     NumBoxes->setText(Q(rtl::IntToStr(FNumBoxes1)));
     NUMxaED->setText(Q(rtl::IntToStr(FNumBoxes2)));
@@ -330,11 +345,7 @@ void TForm1::SetupArrayControls() {
     flyrad->setChecked(flown);
     stackrad->setChecked(!flown);
     AddsubsBut->setVisible(!flown);
-    for (const venuevalues::Length id : venuevalues::kRewriteOrder) {
-        const venuevalues::LengthRow& row = venuevalues::Row(id);
-        const double shown = units::ShownLength(this->*row.Field, metric);
-        (this->*row.Edit)->setText(Q(rtl::FormatFixed(shown, 4, 1)));
-    }
+    for (const venuevalues::Length id : venuevalues::kRewriteOrder) venuevalues::RefreshLength(*this, venuevalues::Row(id));
     NumBoxes->setText(Q(rtl::IntToStr(FNumBoxes1)));
     NUMxaED->setText(Q(rtl::IntToStr(FNumBoxes2)));
     numbox3ed->setText(Q(rtl::IntToStr(FNumBoxes3)));

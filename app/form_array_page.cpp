@@ -38,6 +38,7 @@
 #include "platform/qtapp/picturebox.h"
 #include "platform/qtapp/updown.h"
 #include "app/rules/splay_steps.h"
+#include "app/rules/type_controls.h"
 
 namespace {
 
@@ -300,13 +301,15 @@ void TForm1::UpdateArrayPage() {
     const int n1 = FNumBoxes1, n2 = FNumBoxes2, n3 = FNumBoxes3;
     const bool flown = FRigMode == rules::kFlown;
     const bool stacked = FRigMode == rules::kGroundStacked;
+    const rules::TypeControls& offer = rules::TypeControlsFor(type);
+    const bool liftBar = ArrayTypeInfo(type).HasLiftBar();
     const QColor black = WinColour(rules::kBlack);
     // Checking from code here must not run the rigging handlers: this fill
     // changes no design value but those it sets itself.
     std::vector<std::unique_ptr<QSignalBlocker>> blocks;
     for (QObject* o : std::initializer_list<QObject*>{Gridfrontrad, Gridrearrad, FandRPPrad, liftbarrad,
                                                       lb1prad, Lbshacklerad, lbfrad, lbrrad, GVallrad,
-                                                      GVdetailrad})
+                                                      GVdetailrad, KelvarCB})
         blocks.push_back(std::make_unique<QSignalBlocker>(o));
 
     // Top-angle font; the choice lists L1 to L5.
@@ -416,12 +419,7 @@ void TForm1::UpdateArrayPage() {
 
     if (flown) {
         // Flown: pick points, no push-over force.
-        const bool frontOnly =
-            type == rules::type::Hoba || type == rules::type::HobaBexa || type == rules::type::HobaDovi ||
-            type == rules::type::Ivor || type == rules::type::IvorDovi || type == rules::type::IvorElka ||
-            type == rules::type::IvorDoviElka;
-        Gridrearrad->setEnabled(!frontOnly);
-        if (frontOnly) FGridPosition = "FRONT";
+        Gridrearrad->setEnabled(offer.RearGrid);
         panelChildren(pickpanel, true);
         FTedit->setEnabled(false);
         SetBase(FTedit, SystemColour(QPalette::Button));
@@ -454,7 +452,6 @@ void TForm1::UpdateArrayPage() {
         FTedit->setEnabled(true);
         SetBase(FTedit, SystemColour(QPalette::Base));
         FTupdn->setEnabled(true);
-        FTedit->setText(Q(rtl::FloatToStr(FFTValue)));
         FTupdn->SetPosition(rtl::Round(FFTValue));
         Label62->setEnabled(true);
         FFlab->hide();
@@ -473,6 +470,9 @@ void TForm1::UpdateArrayPage() {
         Panel12->setEnabled(true);
     }
 
+    // Greyed or not, the force kept.
+    FTedit->setText(Q(rtl::FloatToStr(FFTValue)));
+
     // Captions, the lift-bar radio and the rows in use.
     struct Captions {
         const char* first;
@@ -485,21 +485,7 @@ void TForm1::UpdateArrayPage() {
         {"Ivor", "Dovi"}, {"Ivor", "Elka"}, {"Ivor", "Dovi+Elka"}, {"Bexa", "Cadri"}};
     arvoGB->setTitle(QString::fromLatin1(kCaptions[TypeCodeOf(type)].first));
     BexaGB->setTitle(QString::fromLatin1(kCaptions[TypeCodeOf(type)].second));
-    switch (type) {
-    case rules::type::Arvo:
-    case rules::type::Rudd:
-    case rules::type::ArvoBexa:
-    case rules::type::RuddBexa:
-    case rules::type::ArvoGiraF:
-    case rules::type::RuddArvo:
-        liftbarrad->setEnabled(false);
-        break;
-    case rules::type::Ivor:
-        liftbarrad->setEnabled(true);
-        break;
-    default:
-        break;
-    }
+    if (!liftBar) liftbarrad->setEnabled(false);
 
     // The rows in use, filled.
     const bool manual = FAutoDesign == 0;
@@ -576,10 +562,6 @@ void TForm1::UpdateArrayPage() {
     const auto enable = [](std::initializer_list<QWidget*> ws, bool on) {
         for (QWidget* w : ws) w->setEnabled(on);
     };
-    const auto checkSide = [this] {
-        if (FLiftBarPosition == 1) lbfrad->setChecked(true);
-        if (FLiftBarPosition == 2) lbrrad->setChecked(true);
-    };
     switch (FPickOption) {
     case 1:
         SetFontColour(A0ed, black);
@@ -603,7 +585,6 @@ void TForm1::UpdateArrayPage() {
         enable({lbrrad, lbfrad, nearholelab, ActAng}, true);
         show({ActAng, bestanglab, nearholelab, bestholelab}, true);
         show({FRlab, FFlab, fflabh, frlabh}, false);
-        checkSide();
         const QColor level =
             WinColour(rules::LiftBarLevelColour(FSplay->Angle[0], FReadout->LiftBarAngle()));
         SetFontColour(A0ed, level);
@@ -619,12 +600,17 @@ void TForm1::UpdateArrayPage() {
         Lbshacklerad->setChecked(true);
         liftbarrad->setChecked(true);
         enable({lb1prad, lbrrad, lbfrad}, true);
-        checkSide();
         show({FRlab, FFlab, fflabh, frlabh}, true);
         break;
     default:
         break;
     }
+    // The lift bar's side as kept, none at 0; a type without a lift bar
+    // shows no lift either.
+    formbuild::ShowChoice({lbfrad, lbrrad}, FLiftBarPosition == 1   ? lbfrad
+                                            : FLiftBarPosition == 2 ? lbrrad
+                                                                    : nullptr);
+    if (!liftBar) formbuild::ShowChoice({lb1prad, Lbshacklerad}, nullptr);
 
     // The readouts: nothing of the rig before the first design.
     if (FNoDesign == 0) {
@@ -646,9 +632,8 @@ void TForm1::UpdateArrayPage() {
     DrawGridDetail(FGridView);
 
     // The combination grid.
-    KelvarCB->setVisible(!(type == rules::type::Arvo || type == rules::type::Rudd ||
-                           type == rules::type::ArvoBexa || type == rules::type::RuddArvo ||
-                           type == rules::type::ArvoGiraF || type == rules::type::RuddBexa));
+    KelvarCB->setVisible(offer.CombinationGrid);
+    KelvarCB->setChecked(FCombinationGrid != 0);
 
     // Stacked, both top-angle edits show the first cabinet's tilt.
     if (stacked) {

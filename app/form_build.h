@@ -34,6 +34,7 @@
 #include <QToolButton>
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -70,6 +71,18 @@ inline void SetBase(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, colour);
     w->setPalette(p);
+}
+
+// A group of radios showing `chosen` checked and the others not, or none
+// when `chosen` is nullptr: a greyed group shows the choice in force or
+// nothing.  Qt keeps a group it makes exclusive from being left empty.
+inline void ShowChoice(std::initializer_list<QRadioButton*> group, QRadioButton* chosen) {
+    for (QRadioButton* r : group) {
+        const bool exclusive = r->autoExclusive();
+        r->setAutoExclusive(false);
+        r->setChecked(r == chosen);
+        r->setAutoExclusive(exclusive);
+    }
 }
 
 inline void PlaceAt(QWidget* w, const Place& at) {

@@ -17,6 +17,7 @@
 #include "platform/core/numtext.h"
 #include "platform/core/rounding.h"
 #include "app/rules/count_limits.h"
+#include "app/rules/type_controls.h"
 #include "app/rules/venue_page_layout.h"
 #include "app/form_build.h"
 #include "model/hardware/box.h"
@@ -75,12 +76,6 @@ constexpr ChoiceRow kChoices[] = {
     {&TForm1::mixivordovirad, "mixivordovirad", "Ivor Dovi", true, T::IvorDovi, {208, 24, 110, 20}, RC::FrontRearAlways, false},
     {&TForm1::MIXIVORELKARAD, "MIXIVORELKARAD", "Ivor Elka", true, T::IvorElka, {208, 44, 110, 20}, RC::FrontRearCovStart, false},
     {&TForm1::MIXIVORDOVIELKARAD, "MIXIVORDOVIELKARAD", "Ivor Dovi Elka", true, T::IvorDoviElka, {208, 64, 120, 20}, RC::FrontRearCovStart, false},
-};
-
-// The types install rigging does not allow (the others stay choosable).
-constexpr TArrayType kTouringOnly[] = {
-    T::Arvo, T::Rudd, T::Hoba, T::Ivor, T::ArvoBexa, T::RuddArvo, T::ArvoGiraF, T::RuddBexa,
-    T::HobaBexa, T::BexaDovi, T::HobaDovi, T::IvorDovi, T::IvorElka, T::IvorDoviElka,
 };
 
 namespace page = rules::venuepage;
@@ -456,8 +451,10 @@ void TForm1::numbox3updnClick(qtapp::UDBtnType button) {
 // --- touring and install --------------------------------------------------------
 
 namespace {
+// The types install rigging does not allow (the others stay choosable).
 void EnableTouringOnly(TForm1& f, bool on) {
-    for (TArrayType t : kTouringOnly) f.TypeRadio(t)->setEnabled(on);
+    for (const rules::TypeControls& c : rules::kTypeControls)
+        if (!c.Install) f.TypeRadio(c.Type)->setEnabled(on);
     f.EnableHobaMatch(on);
 }
 }  // namespace

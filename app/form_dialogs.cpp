@@ -48,14 +48,6 @@ QPushButton* SmallButton(QWidget* parent, const char* name, const QString& capti
     return b;
 }
 
-double EditNumber(const QLineEdit* edit) {
-    double v = 0.0;
-    const std::string text = edit->text().toStdString();
-    if (!rtl::TryParseDouble(text, v))
-        throw rtl::RuntimeError(1, "'" + text + "' is not a valid floating point value");
-    return v;
-}
-
 }  // namespace
 
 void TForm1::BuildDialogButtons() {
@@ -121,6 +113,12 @@ void TForm1::SetDialogs(TForm3* calculator, TSurveyForm* survey, Tssform* subSta
             }
         };
     }
+    if (FSurvey) {
+        QPointer<TForm1> self(this);
+        FSurvey->TakePlanes = [self] {
+            if (self) self->TakeSurveyPlanes();
+        };
+    }
 }
 
 // --- plane calculators ----------------------------------------------------------
@@ -145,20 +143,22 @@ void TForm1::ShowCalculatorForm() {
 
 namespace {
 
-// Each plane's length and height edits, planes 1 to 3.
-struct PlaneEdits {
-    QLineEdit* TForm1::*length;
-    QLineEdit* TForm1::*height;
-};
-constexpr PlaneEdits kPlaneEdits[] = {{&TForm1::P1Length, &TForm1::P1Height},
-                                      {&TForm1::P2Length, &TForm1::P2Height},
-                                      {&TForm1::P3Length, &TForm1::P3Height}};
-constexpr int kPlanes = static_cast<int>(std::size(kPlaneEdits));
+using venuevalues::Length;
+
+// Each plane's length and height, planes 1 to 3.
+constexpr std::pair<Length, Length> kPlaneValues[] = {{Length::P1Length, Length::P1Height},
+                                                      {Length::P2Length, Length::P2Height},
+                                                      {Length::P3Length, Length::P3Height}};
+constexpr int kPlanes = static_cast<int>(std::size(kPlaneValues));
 
 // The plane's length and height as its edits show them.
 std::pair<double, double> PlanePoint(TForm1& w, int plane) {
-    const PlaneEdits& edits = kPlaneEdits[plane - 1];
-    return {EditNumber(w.*edits.length), EditNumber(w.*edits.height)};
+    const auto shown = [&w](Length id) {
+        const venuevalues::LengthRow& row = venuevalues::Row(id);
+        return venuevalues::ShownNumber(w, w.*row.Edit, row.Caption, w.FMetric != 0);
+    };
+    const auto [length, height] = kPlaneValues[plane - 1];
+    return {shown(length), shown(height)};
 }
 
 void OpenCalculator(TForm1& w, int plane) {
@@ -184,19 +184,17 @@ void TForm1::BitBtn5Click() { OpenCalculator(*this, 3); }
 
 namespace {
 
-using venuevalues::Length;
-
 // Lengths a plane tool hands over are taken as the window takes any value
 // from outside (venuevalues::TakenLength): all are checked before any is
-// kept; a refused one is named as the venue page names it.  The
-// recalculation then writes their edits, as it writes every length.
+// kept; a refused one is named as the venue page names it.  Their edits
+// show them, over anything typed and not yet taken.
 void TakeLengths(TForm1& w, std::initializer_list<std::pair<Length, double>> values) {
     std::vector<double> taken;
     for (const auto& [id, metres] : values) {
         taken.push_back(venuevalues::TakenLength(w, venuevalues::Row(id), metres));
     }
     auto kept = taken.begin();
-    for (const auto& value : values) w.*venuevalues::Row(value.first).Field = *kept++;
+    for (const auto& value : values) venuevalues::KeepLength(w, venuevalues::Row(value.first), *kept++);
     w.Recalculate();
 }
 
@@ -219,7 +217,13 @@ void TForm1::BitBtn8Click() {
     FSurvey->move(x() + (width() - FSurvey->width()) / 2, y() + height() / 4);
     FSurvey->Setup(FMetric == 1, FP1Length, FP1Height, FP2Length, FP2Height, FP2Elev, FP3Length,
                    FP3Height, FP3Elev, FP3Dist);
-    if (FSurvey->exec() != kResultApply) return;
+    // "Update Venue" takes the planes while the dialog is up
+    // (TakeSurveyPlanes): a refusal leaves it open with the readings typed.
+    FSurvey->exec();
+}
+
+void TForm1::TakeSurveyPlanes() {
+    if (!FSurvey) return;
     double p1l = 0, p1h = 0, p2l = 0, p2h = 0, p2e = 0, p3l = 0, p3h = 0, p3e = 0, p3d = 0;
     FSurvey->GetResults(p1l, p1h, p2l, p2h, p2e, p3l, p3h, p3e, p3d);
     TakeLengths(*this, {{Length::P1Length, p1l},
@@ -243,19 +247,24 @@ void TForm1::AddsubsButClick() {
     if (!FSubStack) return;
     FSubStack->Setup(FMetric == 1, FArrayType == "Arvo");
     const int result = FSubStack->exec();
+    double height = FArrayHeight;
     if (result == kResultApply) {
         if (FSubStack->OnFloor)
-            FArrayHeight = FSubStack->StackHeight;
+            height = FSubStack->StackHeight;
         else
-            FArrayHeight += FSubStack->StackHeight;
+            height += FSubStack->StackHeight;
     } else if (result == kResultRemove) {
-        if (FArrayHeight > FSubStack->StackHeight) FArrayHeight -= FSubStack->StackHeight;
+        if (height > FSubStack->StackHeight) height -= FSubStack->StackHeight;
     } else {
         // Cancelled or closed: the window keeps every value, a custom ear
         // height included.
         return;
     }
+    // Taken as any value from outside the up/down: a stage the up/down
+    // could not stand at is refused and nothing changes, so no file is
+    // saved that a load would refuse.
+    const venuevalues::LengthRow& row = venuevalues::Row(Length::ArrayHeight);
+    venuevalues::KeepLength(*this, row, venuevalues::TakenLength(*this, row, height, venuevalues::ShownName(*this, row)));
     FP1EarHeight = rules::StackedEarHeight(FArrayHeight, rules::SeatedOrStanding(Plane1Seated()));
-    // The recalculation writes the array height's edit.
     Recalculate();
 }

@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/arrays/arraytypes.h"
@@ -156,6 +158,12 @@ std::string StripVenExtension(const std::string& name) {
 
 std::string SavedVenueFile(const std::string& chosen) { return StripVenExtension(chosen) + ".ven"; }
 
+std::string VenueFileCaption(const std::string& path) {
+    const std::string name = FileNameOnly(path);
+    const std::string rest = StripVenExtension(name);
+    return Q(rest).endsWith(QStringLiteral(".ven"), Qt::CaseInsensitive) ? name : rest;
+}
+
 void TForm1::BuildFiles() {
     // The caption the Support button hides behind.
     Label30 = formbuild::Make<QLabel>(VenueTab, "Label30", "Venue planes");
@@ -269,6 +277,7 @@ bool TForm1::LoadVenueThreeTimes(const std::string& path) {
         tabs.emplace_back(PageControl1->widget(i), PageControl1->isTabVisible(i));
     for (QWidget* w : VenuePageControls()) hidden.emplace_back(w, w->isHidden());
     for (QLineEdit* e : {P1custedit, p2custedit, p3custedit}) readOnly.emplace_back(e, e->isReadOnly());
+    const std::pair<std::string, int> forceFor{FFTDefaultType, FFTDefaultRigMode};
     TVenueSnapshot snapshot(*FVenue, FSplay.get());
     try {
         for (int pass = 0; pass < 3; ++pass) LoadVenueFile(path, contents);
@@ -299,6 +308,7 @@ bool TForm1::LoadVenueThreeTimes(const std::string& path) {
         FStatusText = status;
         FViewFlags = viewFlags;
         FSelElement = selected;
+        std::tie(FFTDefaultType, FFTDefaultRigMode) = forceFor;
         setWindowTitle(Q(title));
         try {
             Recalculate();
@@ -374,6 +384,11 @@ void TForm1::LoadVenueFile(const std::string& fileName, const std::string& conte
     venuevalues::ToWindow(*this, VenueDataOf(*FVenue));
     for (const venuevalues::LengthRow& row : venuevalues::kLengths)
         if (row.NotNegative && this->*row.Field < 0.0) this->*row.Field = 0.0;
+    // The file's push-over force is the one its design was made with; a rig
+    // choice its type cannot have loads as what the type allows.
+    FFTDefaultType = FArrayType;
+    FFTDefaultRigMode = FRigMode;
+    KeepRigChoicesInForce();
     FVenueName = FileNameOnly(fileName);
     FVenue->VenueName = FVenueName;
 
@@ -398,7 +413,7 @@ void TForm1::LoadVenueFile(const std::string& fileName, const std::string& conte
     SetPageTabsVisible({{ArrayTab, true}, {ProcessorTab, true}, {AmpTab, false}});
     // The venue page has no venue set-up button to hide: the design start
     // shows its wait cursor on the Design button.
-    setWindowTitle(Q(StripVenExtension(FileNameOnly(fileName))));
+    setWindowTitle(Q(VenueFileCaption(fileName)));
 }
 
 // Hiding the current page's tab makes Qt turn to another page, and once no
@@ -453,7 +468,7 @@ void TForm1::ShowLoadedValues() {
         const double metres = this->*row.Field;
         const double step = venuevalues::StepOf(*this, row);
         if (step > 0.0) (this->*row.UpDown)->SetPosition(rtl::Round(metres / step));
-        (this->*row.Edit)->setText(Q(rtl::FormatFixed(units::ShownLength(metres, FMetric != 0), 5, 1)));
+        venuevalues::ShowKept(*this, this->*row.Edit, venuevalues::Shown::Length, metres);
     }
     struct EarOf {
         double TForm1::*value;
@@ -474,7 +489,7 @@ void TForm1::ShowLoadedValues() {
         case rules::EarChoice::Standing: (this->*ear.stand)->setChecked(true); break;
         case rules::EarChoice::Custom: (this->*ear.cust)->setChecked(true); break;
         }
-        (this->*ear.edit)->setText(Q(rtl::FormatGeneral(h, 15)));
+        venuevalues::ShowKept(*this, this->*ear.edit, venuevalues::Shown::EarHeight, h);
     }
 }
 
@@ -557,9 +572,10 @@ void TForm1::RefreshControls() {
 
 bool TForm1::SaveVenueAs(const std::string& chosen) {
     const std::string name = StripVenExtension(chosen);
-    // The file names itself on its first line.
+    // The file names itself on its first line, as the caption names it.
+    const std::string caption = VenueFileCaption(name + ".ven");
     const std::string oldName = FVenue->VenueName;
-    FVenue->VenueName = FileNameOnly(name);
+    FVenue->VenueName = caption;
     try {
         FVenue->SaveToFile(name);
     } catch (const std::exception& e) {
@@ -568,7 +584,7 @@ bool TForm1::SaveVenueAs(const std::string& chosen) {
         return false;
     }
     FMailFileName = name + ".ven";
-    FVenueName = FileNameOnly(name);
+    FVenueName = caption;
     setWindowTitle(Q(FVenueName));
     DesignSaved();
     return true;

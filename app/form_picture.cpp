@@ -2,6 +2,7 @@
 // patch diagram, the strips laid over it, the layout of the window around
 // it for the active page, and its painting.
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -223,6 +224,8 @@ void TForm1::ScrollPage(QWidget* page) {
                                   (page->objectName() + "VScroll").toStdString().c_str());
         for (QScrollBar* b : {bars.H, bars.V}) {
             b->hide();
+            // An arrow moves the page by a line of its text.
+            b->setSingleStep(page->fontMetrics().lineSpacing());
             connect(b, &QScrollBar::valueChanged, this,
                     qtapp::Guarded([this, page, h = bars.H, v = bars.V] {
                         ShiftPage(page, QPoint(h->value(), v->value()));
@@ -267,29 +270,57 @@ TForm1::TPageScrollBars& TForm1::ScrollBarsOf(QWidget* page) {
     return FPageScrollBars.back();
 }
 
+// The page's controls move; each is cut at the edges of what the scroll bars
+// leave of the page, as a scroll area's viewport cuts them, so that no bar
+// lies over a control.
 void TForm1::ShiftPage(QWidget* page, QPoint to) {
     TPageScrollBars& bars = ScrollBarsOf(page);
     const QPoint from = bars.Offset;
-    if (from == to) return;
-    for (QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (c != bars.H && c != bars.V) c->move(c->pos() + from - to);
     bars.Offset = to;
+    const QRect view(0, 0, bars.V->isHidden() ? page->width() : bars.V->x(),
+                     bars.H->isHidden() ? page->height() : bars.H->y());
+    for (QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c == bars.H || c == bars.V) continue;
+        c->move(c->pos() + from - to);
+        const QRect shown = c->geometry() & view;
+        if (shown == c->geometry())
+            c->clearMask();
+        else  // an empty mask would show the whole control: one outside it shows none
+            c->setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(shown.translated(-c->pos())));
+    }
 }
 
-// The keyboard goes only where the user can see: a control that takes the
-// focus in the scrolled-off part of a page scrolls the page to bring it in.
+// The places the builders give are those of the page unscrolled: a page is
+// laid out again unscrolled, then scrolled as far as its bars say.
+void TForm1::PlaceOnPage(QWidget* page, const std::function<void()>& place) {
+    const bool scrolls = ScrollBarsOf(page).H != nullptr;
+    if (scrolls) ShiftPage(page, QPoint(0, 0));
+    place();
+    if (scrolls) ScrollPage(page);
+}
+
+// The keyboard goes only where the user can see: a control the Tab key
+// reaches in the scrolled-off part of a page scrolls the page to bring it in.
+// Only the keys' focus scrolls, as in a scroll area: a page turned to hands
+// the focus to its first control, wherever it lies, and opens where it was.
+bool TForm1::focusNextPrevChild(bool next) {
+    if (!QWidget::focusNextPrevChild(next)) return false;
+    qtapp::RunGuarded([this] { ScrollIntoView(QApplication::focusWidget()); });
+    return true;
+}
+
 void TForm1::ScrollIntoView(QWidget* focused) {
     if (focused == nullptr) return;
     for (TPageScrollBars& bars : FPageScrollBars) {
         QWidget* page = bars.Page;
         if (bars.H == nullptr || !page->isAncestorOf(focused)) continue;
         const QRect r(focused->mapTo(page, QPoint(0, 0)), focused->size());
-        const int visibleWidth = bars.V->isVisible() ? bars.V->x() : page->width();
-        const int visibleHeight = bars.H->isVisible() ? bars.H->y() : page->height();
-        if (bars.H->isVisible())
+        const int visibleWidth = bars.V->isHidden() ? page->width() : bars.V->x();
+        const int visibleHeight = bars.H->isHidden() ? page->height() : bars.H->y();
+        if (!bars.H->isHidden())
             bars.H->setValue(rules::OffsetShowing(bars.H->value(), bars.H->maximum(), visibleWidth,
                                                   r.left(), r.right() + 1));
-        if (bars.V->isVisible())
+        if (!bars.V->isHidden())
             bars.V->setValue(rules::OffsetShowing(bars.V->value(), bars.V->maximum(), visibleHeight,
                                                   r.top(), r.bottom() + 1));
     }
@@ -367,7 +398,7 @@ void TForm1::FormPaint(QObject*) {
             if (--w.FPaintDepth == 0 && w.FRepaint != nullptr) w.FRepaint->Cancel();
         }
     } painting(*this);
-    const int page = PageControl1->currentIndex();
+    const int page = rules::PageShownAs(PageControl1->currentIndex(), FNoDesign == 0);
     const double dpi = screen() != nullptr ? screen()->logicalDotsPerInch() : 96.0;
     const rules::PageDock dock = rules::PageDockFor(
         page, dpi,
@@ -394,6 +425,12 @@ void TForm1::FormPaint(QObject*) {
     }
     case 1: {
         ArrangeAligned();
+        // A page too low for its controls is as wide as they are beside its
+        // vertical bar: no horizontal bar for the width the bar takes.
+        if (!ScrollBarsOf(ArrayTab).V->isHidden()) {
+            FPageControlWidth = rtl::CheckedAdd(FPageControlWidth, kScrollBarThickness);
+            ArrangeAligned();
+        }
         // The side view, the hole detail, the rows and the rig choices show
         // the array the window holds.
         HandWindowToVenue();
@@ -526,47 +563,46 @@ void TForm1::FillInfoLabels() {
 // (at least `settingsHeight`), the diagram choice when it shows, the angle
 // table in the rest.
 void TForm1::ArrangePatchPage(int settingsHeight) {
-    // Laid out unscrolled, then scrolled as the page's size needs: the
-    // table as high as its rows, the settings and the table narrowed by a
-    // vertical bar's thickness when the page must scroll.
-    ShiftPage(ProcessorTab, QPoint(0, 0));
-    const int page = ProcessorTab->height();
-    rtl::RasterCanvas measure(1, 1);
-    int top = 0, table = 0;
-    const auto lay = [&](int w) {
-        // A setting's name and its comment side by side, each as wide as its text.
-        for (const SettingRow& row : kSettingRows) {
-            QLabel* name = this->*row.Name;
-            QLabel* comment = this->*row.Comment;
-            name->resize(std::max(110, name->sizeHint().width()), name->height());
-            comment->setGeometry(std::max(116, name->geometry().right() + 3), comment->y(),
-                                 comment->sizeHint().width(), comment->height());
+    // The table as high as its rows, the settings and the table narrowed by
+    // a vertical bar's thickness when the page must scroll.
+    PlaceOnPage(ProcessorTab, [&] {
+        const int page = ProcessorTab->height();
+        rtl::RasterCanvas measure(1, 1);
+        int top = 0, table = 0;
+        const auto lay = [&](int w) {
+            // A setting's name and its comment side by side, each as wide as its text.
+            for (const SettingRow& row : kSettingRows) {
+                QLabel* name = this->*row.Name;
+                QLabel* comment = this->*row.Comment;
+                name->resize(std::max(110, name->sizeHint().width()), name->height());
+                comment->setGeometry(std::max(116, name->geometry().right() + 3), comment->y(),
+                                     comment->sizeHint().width(), comment->height());
+            }
+            for (QLabel* head : {headA, headB})
+                head->resize(std::max(head->width(), head->sizeHint().width()), head->height());
+            // The note wraps within the panel and takes the lines it needs.
+            const int noteWidth = std::max(0, w - 2 * contnote->x());
+            contnote->resize(noteWidth, contnote->heightForWidth(noteWidth));
+            Panel16->setGeometry(0, 0, w,
+                                 std::max(settingsHeight, rtl::CheckedAdd(contnote->geometry().bottom(), 3)));
+            top = Panel16->height();
+            if (!Panel22->isHidden()) {
+                showupperrad->resize(showupperrad->sizeHint().width(), showupperrad->height());
+                showlowerrad->setGeometry(showupperrad->geometry().right() + 9, showlowerrad->y(),
+                                          showlowerrad->sizeHint().width(), showlowerrad->height());
+                Panel22->setGeometry(0, top, w, 24);
+                top = rtl::CheckedAdd(top, Panel22->height());
+            }
+            table = SplayTableScreenHeight(*FVenue, measure, w);
+            return rtl::CheckedAdd(top, table) <= page;
+        };
+        int w = ProcessorTab->width();
+        if (!lay(w)) {
+            w = std::max(0, w - kScrollBarThickness);
+            lay(w);
         }
-        for (QLabel* head : {headA, headB})
-            head->resize(std::max(head->width(), head->sizeHint().width()), head->height());
-        // The note wraps within the panel and takes the lines it needs.
-        const int noteWidth = std::max(0, w - 2 * contnote->x());
-        contnote->resize(noteWidth, contnote->heightForWidth(noteWidth));
-        Panel16->setGeometry(
-            0, 0, w, std::max(settingsHeight, rtl::CheckedAdd(contnote->geometry().bottom(), 3)));
-        top = Panel16->height();
-        if (!Panel22->isHidden()) {
-            showupperrad->resize(showupperrad->sizeHint().width(), showupperrad->height());
-            showlowerrad->setGeometry(showupperrad->geometry().right() + 9, showlowerrad->y(),
-                                      showlowerrad->sizeHint().width(), showlowerrad->height());
-            Panel22->setGeometry(0, top, w, 24);
-            top = rtl::CheckedAdd(top, Panel22->height());
-        }
-        table = SplayTableScreenHeight(*FVenue, measure, w);
-        return rtl::CheckedAdd(top, table) <= page;
-    };
-    int w = ProcessorTab->width();
-    if (!lay(w)) {
-        w = std::max(0, w - kScrollBarThickness);
-        lay(w);
-    }
-    Image3->setGeometry(0, top, w, std::max(table, page - top));
-    ScrollPage(ProcessorTab);
+        Image3->setGeometry(0, top, w, std::max(table, page - top));
+    });
 }
 
 // --- mouse and key editing ------------------------------------------------------
@@ -653,15 +689,12 @@ void TForm1::SelectGridRow(QTableWidget* grid, int row) {
 void TForm1::Image1MouseMove(Qt::MouseButtons buttons, int X, int Y) {
     if (FNoDesign == 1 || PageControl1->currentIndex() != 0) return;
     FViewFlags[9] = 1;
-    // The readout follows the pointer.
-    const int keepX = FDrawOffsetX, keepY = FDrawOffsetY;
-    auto redraw = [&] {
-        FDrawOffsetX = X;
-        FDrawOffsetY = Y;
-        RedrawPicture(kKeepFlags, false, false);
-        FDrawOffsetX = keepX;
-        FDrawOffsetY = keepY;
-    };
+    // The readout is where the pointer is: kept, so that every drawing of the
+    // section (the grid row the pointer selects, the keys, a recalculation)
+    // reads the pointer's place, never the picture's origin.
+    FDrawOffsetX = X;
+    FDrawOffsetY = Y;
+    const auto redraw = [this] { RedrawPicture(kKeepFlags, false, false); };
     redraw();
     if (buttons & Qt::LeftButton) return;
 

@@ -15,9 +15,11 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "model/arrays/lsarray.h"
 #include "app/background1.h"
+#include "app/form_venue_values.h"
 #include "platform/core/errors.h"
 #include "platform/core/numtext.h"
 #include "platform/core/rounding.h"
@@ -113,11 +115,8 @@ constexpr formbuild::On<QRadioButton> kRadioHandlers[] = {
 
 // The arrays that can hang from a lifting bar.
 bool HasLiftBar(const std::string& type) {
-    for (const char* t : {"Bexa", "Hoba", "MIXHobaBexa", "MIXHobaDovi", "MIXIvorDovi", "MIXIvorElka",
-                          "MIXBexaDovi", "MIXDoviElka", "MIXBexaCadri", "MIXIvorDoviElka", "Dovi",
-                          "Ivor", "Elka"})
-        if (type == t) return true;
-    return false;
+    const std::optional<TArrayType> t = FindArrayType(type);
+    return t && ArrayTypeInfo(*t).HasLiftBar();
 }
 
 // The small picture of a cabinet hung at the front or the rear of its grid.
@@ -359,8 +358,8 @@ void TForm1::stackradClick() {
         flyrad->setChecked(false);
         stackrad->setChecked(true);
         NumBoxes->setText(QStringLiteral("6"));
-        ArrayHeight->setText(QStringLiteral("2"));
-        CovStart->setText(QStringLiteral("2"));
+        venuevalues::ShowText(*this, venuevalues::Row(venuevalues::Length::ArrayHeight), QStringLiteral("2"));
+        venuevalues::ShowText(*this, venuevalues::Row(venuevalues::Length::CovStart), QStringLiteral("2"));
     }
     for (QWidget* w : std::initializer_list<QWidget*>{matchhobabut, numhobaed, numhobaupdn})
         w->setEnabled(false);

@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/background1.h"
 #include "platform/core/numtext.h"
@@ -235,20 +237,8 @@ void TForm1::ImperialRadClick() {
 }
 
 void TForm1::ConvertEditUnits() {
-    const double factor = FMetric == 1 ? units::kMetresPerFoot : units::kFeetPerMetre;
-    // The typed lengths in the unit switch's order.  All are read before any
-    // is written, so that a text that is no number leaves every edit as it
-    // was.
-    constexpr std::size_t n = std::size(venuevalues::kUnitConversionOrder);
-    std::array<double, n> values{};
-    for (std::size_t i = 0; i < n; ++i) {
-        const venuevalues::LengthRow& row = venuevalues::Row(venuevalues::kUnitConversionOrder[i]);
-        values[i] = formbuild::EditNumber(this->*row.Edit) * factor;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const venuevalues::LengthRow& row = venuevalues::Row(venuevalues::kUnitConversionOrder[i]);
-        (this->*row.Edit)->setText(QString::fromStdString(rtl::FormatFixed(values[i], 5, 1)));
-    }
+    // Called once FMetric holds the new units: the edits still show the old.
+    venuevalues::ConvertShownUnits(*this, FMetric == 0);
 }
 
 // --- design start -----------------------------------------------------------------
@@ -270,30 +260,34 @@ void TForm1::DesignTButClick() {
     // Every typed value is read and checked before any is kept: a text that
     // is no number, or a value its up/down could not stand at, is refused
     // with the value's name and nothing changes.
-    const double factor = FMetric == 1 ? 1.0 : units::kMetresPerFoot;
+    // A text the window wrote is taken as the metres it stands for: the
+    // values are the ones shown, not their rounded digits.
+    const auto typed = [this](const venuevalues::LengthRow& row) {
+        const std::string name = venuevalues::ShownName(*this, row);
+        return venuevalues::TakenLength(
+            *this, row, venuevalues::EditMetres(*this, this->*row.Edit, name, FMetric != 0), name);
+    };
     std::array<double, std::size(venuevalues::kDesignStartOrder)> lengths{};
-    for (std::size_t i = 0; i < lengths.size(); ++i) {
-        const venuevalues::LengthRow& row = venuevalues::Row(venuevalues::kDesignStartOrder[i]);
-        lengths[i] = venuevalues::TakenLength(*this, row, formbuild::EditNumber(this->*row.Edit) * factor);
-    }
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        lengths[i] = typed(venuevalues::Row(venuevalues::kDesignStartOrder[i]));
     std::array<double, std::size(venuevalues::kEarHeights)> ears{};
     for (std::size_t i = 0; i < ears.size(); ++i) {
         const venuevalues::EarHeightRow& row = venuevalues::kEarHeights[i];
-        ears[i] = venuevalues::TakenEarHeight(
-            *this, row, venuevalues::ChosenEarHeight(this->*row.Sit, this->*row.Stand, this->*row.Edit));
+        ears[i] = venuevalues::TakenEarHeight(*this, row, venuevalues::ChosenEarHeight(*this, row));
     }
     const int n1 = CountIn(NumBoxes, FNumBoxes1), n2 = CountIn(NUMxaED, FNumBoxes2),
               n3 = CountIn(numbox3ed, FNumBoxes3);
     const bool flown = FRigMode == rules::kFlown;
-    const double stackHeight =
-        flown ? 0.0
-              : venuevalues::TakenLength(*this, venuevalues::Row(venuevalues::Length::ArrayHeight),
-                                         formbuild::EditNumber(ArrayHeight) * factor);
+    const double stackHeight = flown ? 0.0 : typed(venuevalues::Row(venuevalues::Length::ArrayHeight));
 
-    // What a refused trim search puts back (its recalculations, and the one
-    // that shows the values put back, write the stored values into the
-    // edits).
+    // What a refused trim search puts back: the values, the venue, and the
+    // edits as the user left them (its recalculations write the values they
+    // try into the edits).
     const VenueData before = venuevalues::FromWindow(*this);
+    const auto shownBefore = FShownValues;
+    std::vector<std::pair<QLineEdit*, QString>> textsBefore;
+    for (const venuevalues::LengthRow& row : venuevalues::kLengths)
+        textsBefore.emplace_back(this->*row.Edit, (this->*row.Edit)->text());
     const std::string statusBefore = FStatusText;
     const auto viewFlagsBefore = FViewFlags;
     TVenueSnapshot snapshot(*FVenue, FSplay.get());
@@ -323,6 +317,9 @@ void TForm1::DesignTButClick() {
             Recalculate();
         } catch (const std::exception&) {
         }
+        // What the user typed stays, to be put right.
+        FShownValues = shownBefore;
+        for (const auto& [edit, text] : textsBefore) edit->setText(text);
         throw;
     }
 
@@ -330,6 +327,9 @@ void TForm1::DesignTButClick() {
         const venuevalues::LengthRow& row = venuevalues::Row(venuevalues::kDesignStartOrder[i]);
         (this->*row.UpDown)->SetPosition(rtl::Round(this->*row.Field / venuevalues::StepOf(*this, row)));
     }
+    // Every edit shows what is kept now, a typed "60.00" too.
+    for (const venuevalues::LengthRow& row : venuevalues::kLengths)
+        venuevalues::ShowKept(*this, this->*row.Edit, venuevalues::Shown::Length, this->*row.Field);
     for (const venuevalues::EarHeightRow& row : venuevalues::kEarHeights) (this->*row.Edit)->setReadOnly(true);
     FStatusText = "AUTO DESIGNED ARRAY. Edit data by clicking on up/down symbols";
     Recalculate();

@@ -61,18 +61,18 @@ struct EarSpec {
     const char* custName;
     QLineEdit* TForm1::*edit;
     const char* editName;
-    const char* text;
+    double metres;  // the edit's first value
     qtapp::UpDown* TForm1::*upDown;
     const char* upDownName;
 };
 
 constexpr EarSpec kEars[] = {
     {"Plane 1 ear height", &TForm1::P1sit, "P1sit", &TForm1::P1stand, "P1stand", &TForm1::P1cust,
-     "P1cust", &TForm1::P1custedit, "P1custedit", "1.8", &TForm1::p1custupdn, "p1custupdn"},
+     "P1cust", &TForm1::P1custedit, "P1custedit", rules::kStandingEarHeight, &TForm1::p1custupdn, "p1custupdn"},
     {"Plane 2 ear height", &TForm1::P2sit, "P2sit", &TForm1::P2stand, "P2stand", &TForm1::P2cust,
-     "P2cust", &TForm1::p2custedit, "p2custedit", "1.4", &TForm1::p2custupdn, "p2custupdn"},
+     "P2cust", &TForm1::p2custedit, "p2custedit", rules::kSeatedEarHeight, &TForm1::p2custupdn, "p2custupdn"},
     {"Plane 3 ear height", &TForm1::P3sit, "P3sit", &TForm1::P3stand, "P3stand", &TForm1::P3cust,
-     "P3cust", &TForm1::p3custedit, "p3custedit", "1.4", &TForm1::P3custupdn, "P3custupdn"},
+     "P3cust", &TForm1::p3custedit, "p3custedit", rules::kSeatedEarHeight, &TForm1::P3custupdn, "P3custupdn"},
 };
 
 constexpr formbuild::On<QRadioButton> kEarHandlers[] = {
@@ -89,10 +89,10 @@ constexpr formbuild::On<qtapp::UpDown> kCustomUpDownHandlers[] = {
     {&TForm1::P3custupdn, &TForm1::P3custupdnClick},
 };
 
-// Plain decimal text in metres, as the up/downs write it.
-void WritePlain(QLineEdit* edit, double metres) {
-    edit->setText(QString::fromStdString(rtl::FloatToStr(metres)));
-}
+using venuevalues::Shown;
+
+// The custom ear heights' order in venuevalues::kEarHeights.
+const venuevalues::EarHeightRow& EarRow(int plane) { return venuevalues::kEarHeights[plane - 1]; }
 
 }  // namespace
 
@@ -131,7 +131,8 @@ void TForm1::BuildVenuePage() {
         formbuild::PlaceAt(this->*e.sit, {6, 18, 78, 20});
         formbuild::PlaceAt(this->*e.stand, {90, 18, 90, 20});
         formbuild::PlaceAt(this->*e.cust, {6, 41, 78, 20});
-        this->*e.edit = formbuild::Make<QLineEdit>(box, e.editName, e.text);
+        this->*e.edit = formbuild::Make<QLineEdit>(box, e.editName);
+        venuevalues::ShowKept(*this, this->*e.edit, Shown::EarHeight, e.metres);
         (this->*e.edit)->setGeometry(90, 41, 50, 20);
         this->*e.upDown = formbuild::Make<qtapp::UpDown>(box, e.upDownName);
         (this->*e.upDown)->move(144, 41);
@@ -207,9 +208,9 @@ void TForm1::VenueUpDownClick(qtapp::UpDown* upDown, qtapp::UDBtnType button) {
         break;
     }
     Recalculate();
-    WritePlain(this->*v->Edit, value);
-    if (v->AfterStep == After::RewriteP2elev) WritePlain(P2elev, FP2Elev);
-    if (v->AfterStep == After::RewriteP1Height) WritePlain(P1Height, FP1Height);
+    venuevalues::ShowKept(*this, this->*v->Edit, Shown::Length, value);
+    if (v->AfterStep == After::RewriteP2elev) venuevalues::ShowKept(*this, P2elev, Shown::Length, FP2Elev);
+    if (v->AfterStep == After::RewriteP1Height) venuevalues::ShowKept(*this, P1Height, Shown::Length, FP1Height);
 }
 
 void TForm1::StepArrayHeightClick(qtapp::UDBtnType button) {
@@ -219,7 +220,7 @@ void TForm1::StepArrayHeightClick(qtapp::UDBtnType button) {
         rules::StepArrayHeight(FArrayHeight, FHeightStep, direction, FRigMode,
                                FVenue->LowestHeight, FP1EarHeight, P1sit->isChecked());
     FArrayHeight = r.ArrayHeight;
-    WritePlain(ArrayHeight, FArrayHeight);
+    venuevalues::ShowKept(*this, ArrayHeight, Shown::Length, FArrayHeight);
     FP1EarHeight = r.P1EarHeight;
     Recalculate();
 }
@@ -228,41 +229,41 @@ void TForm1::StepArrayHeightClick(qtapp::UDBtnType button) {
 
 void TForm1::P1sitClick() {
     p1custupdn->setEnabled(false);
-    const double chosen = venuevalues::ChosenEarHeight(P1sit, P1stand, P1custedit);
+    const double chosen = venuevalues::ChosenEarHeight(*this, EarRow(1));
     FP1EarHeight = rules::Plane1EarHeight(FRigMode, FArrayHeight, chosen);
     FVenue->SeatedEarHeight = chosen;
-    WritePlain(P1custedit, FP1EarHeight);
+    venuevalues::ShowKept(*this, P1custedit, Shown::EarHeight, FP1EarHeight);
 }
 
 void TForm1::P2sitClick() {
     FP2EarHeight = rules::SeatedOrStanding(P2sit->isChecked());
     p2custupdn->setEnabled(false);
-    WritePlain(p2custedit, FP2EarHeight);
+    venuevalues::ShowKept(*this, p2custedit, Shown::EarHeight, FP2EarHeight);
 }
 
 void TForm1::P3sitClick() {
     FP3EarHeight = rules::SeatedOrStanding(P3sit->isChecked());
-    WritePlain(p3custedit, FP3EarHeight);
+    venuevalues::ShowKept(*this, p3custedit, Shown::EarHeight, FP3EarHeight);
     P3custupdn->setEnabled(false);
 }
 
 void TForm1::P1custClick() {
     p1custupdn->setEnabled(true);
-    const double chosen = formbuild::EditNumber(P1custedit);
+    const double chosen = venuevalues::ChosenEarHeight(*this, EarRow(1));
     FP1EarHeight = rules::Plane1EarHeight(FRigMode, FArrayHeight, chosen);
     FVenue->SeatedEarHeight = chosen;
 }
 
 void TForm1::P2custClick() {
     p2custupdn->setEnabled(true);
-    FP2EarHeight = formbuild::EditNumber(p2custedit);
-    WritePlain(p2custedit, FP2EarHeight);
+    FP2EarHeight = venuevalues::ChosenEarHeight(*this, EarRow(2));
+    venuevalues::ShowKept(*this, p2custedit, Shown::EarHeight, FP2EarHeight);
 }
 
 void TForm1::P3custClick() {
     P3custupdn->setEnabled(true);
-    FP3EarHeight = venuevalues::ChosenEarHeight(P3sit, P3stand, p3custedit);
-    WritePlain(p3custedit, FP3EarHeight);
+    FP3EarHeight = venuevalues::ChosenEarHeight(*this, EarRow(3));
+    venuevalues::ShowKept(*this, p3custedit, Shown::EarHeight, FP3EarHeight);
 }
 
 namespace {
@@ -275,21 +276,21 @@ void TForm1::p1custupdnClick(qtapp::UDBtnType button) {
     FP1EarHeight = rules::StepValue(FP1EarHeight, FHeightStep, DirectionOf(button),
                                     rules::StepFloor::ZeroBelowOneStep);
     Recalculate();
-    WritePlain(P1custedit, FP1EarHeight);
+    venuevalues::ShowKept(*this, P1custedit, Shown::EarHeight, FP1EarHeight);
 }
 
 void TForm1::p2custupdnClick(qtapp::UDBtnType button) {
     FP2EarHeight = rules::StepValue(FP2EarHeight, FHeightStep, DirectionOf(button),
                                     rules::StepFloor::ZeroBelowOneStep);
     Recalculate();
-    WritePlain(p2custedit, FP2EarHeight);
+    venuevalues::ShowKept(*this, p2custedit, Shown::EarHeight, FP2EarHeight);
 }
 
 void TForm1::P3custupdnClick(qtapp::UDBtnType button) {
     FP3EarHeight = rules::StepValue(FP3EarHeight, FHeightStep, DirectionOf(button),
                                     rules::StepFloor::ZeroBelowOneStep);
     Recalculate();
-    WritePlain(p3custedit, FP3EarHeight);
+    venuevalues::ShowKept(*this, p3custedit, Shown::EarHeight, FP3EarHeight);
 }
 
 void TForm1::P1sitMouseUp() {
@@ -304,10 +305,7 @@ void TForm1::VenueEditChange(QLineEdit* edit) {
     if (FNoDesign != 0) return;
     const LengthRow* v = venuevalues::RowOfEdit(*this, edit);
     if (v == nullptr) return;
-    const double metres = this->*v->Field;
-    const double shown = FMetric == 1 ? metres : metres / units::kMetresPerFoot;
-    const QString text = QString::fromStdString(rtl::FormatFixed(shown, 5, 1));
-    if (edit->text() != text) edit->setText(text);
+    venuevalues::ShowKept(*this, edit, Shown::Length, this->*v->Field);
 }
 
 void TForm1::NumBoxesChange() {

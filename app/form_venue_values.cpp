@@ -1,14 +1,19 @@
 #include "app/form_venue_values.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/form_build.h"
+#include "app/rules/array_type.h"
 #include "app/rules/ear_height.h"
 #include "model/hardware/splay.h"
+#include "model/hardware/units.h"
 #include "platform/core/errors.h"
 #include "platform/core/numtext.h"
 #include "platform/core/rounding.h"
@@ -68,8 +73,18 @@ std::string Reach(double step, std::pair<int, int> positions) {
 }  // namespace
 
 double TakenLength(const TForm1& w, const LengthRow& row, double metres) {
+    return TakenLength(w, row, metres, row.Caption);
+}
+
+double TakenLength(const TForm1& w, const LengthRow& row, double metres, const std::string& name) {
     const auto [min, max] = Positions(row);
-    return Taken(metres, row.NotNegative, StepOf(w, row), min, max, row.Caption);
+    return Taken(metres, row.NotNegative, StepOf(w, row), min, max, name.c_str());
+}
+
+std::string ShownName(const TForm1& w, const LengthRow& row) {
+    if (row.Id == Length::ArrayHeight && w.FRigMode == rules::kGroundStacked)
+        return w.Label22->text().toStdString();
+    return row.Caption;
 }
 
 double TakenEarHeight(const TForm1& w, const EarHeightRow& row, double metres) {
@@ -89,9 +104,101 @@ void ToWindow(TForm1& w, const VenueData& d) {
     });
 }
 
-double ChosenEarHeight(const QRadioButton* sit, const QRadioButton* stand, const QLineEdit* custom) {
-    if (sit->isChecked() || stand->isChecked()) return rules::SeatedOrStanding(sit->isChecked());
-    return formbuild::EditNumber(custom);
+double ChosenEarHeight(const TForm1& w, const EarHeightRow& row) {
+    const QRadioButton* sit = w.*row.Sit;
+    if (sit->isChecked() || (w.*row.Stand)->isChecked()) return rules::SeatedOrStanding(sit->isChecked());
+    return EditMetres(w, w.*row.Edit, row.Caption, w.FMetric != 0);
+}
+
+// --- what the edits show -----------------------------------------------------------
+
+QString ShownText(Shown kind, double metres, bool metric) {
+    const double shown = units::ShownLength(metres, metric);
+    // An ear height in metres is shown as it is kept (1.75 stays 1.75).
+    if (kind == Shown::EarHeight && metric) return QString::fromStdString(rtl::FloatToStr(shown));
+    return QString::fromStdString(rtl::FormatFixed(shown, 5, 1));
+}
+
+namespace {
+
+// Remembered before the edit changes: the change handlers it runs read it.
+void Write(TForm1& w, QLineEdit* edit, const TForm1::TShownValue& shown) {
+    w.FShownValues[edit] = shown;
+    if (edit->text() != shown.Text) edit->setText(shown.Text);
+}
+
+// The remembered text of `edit` while it still shows it.
+const TForm1::TShownValue* Unchanged(const TForm1& w, const QLineEdit* edit) {
+    const auto it = w.FShownValues.find(edit);
+    return it != w.FShownValues.end() && it->second.Text == edit->text() ? &it->second : nullptr;
+}
+
+}  // namespace
+
+void ShowKept(TForm1& w, QLineEdit* edit, Shown kind, double metres) {
+    Write(w, edit, {ShownText(kind, metres, w.FMetric != 0), metres, metres});
+}
+
+void KeepLength(TForm1& w, const LengthRow& row, double metres) {
+    w.*row.Field = metres;
+    ShowKept(w, w.*row.Edit, Shown::Length, metres);
+}
+
+void ShowText(TForm1& w, const LengthRow& row, const QString& text) {
+    double shown = 0.0;
+    const double kept = w.*row.Field;
+    const bool metric = w.FMetric != 0;
+    const double metres = rtl::TryParseDouble(text.toStdString(), shown)
+                              ? (metric ? shown : units::FeetToMetres(shown))
+                              : kept;
+    Write(w, w.*row.Edit, {text, metres, kept});
+}
+
+void RefreshLength(TForm1& w, const LengthRow& row) {
+    QLineEdit* edit = w.*row.Edit;
+    const double kept = w.*row.Field;
+    const auto it = w.FShownValues.find(edit);
+    if (it != w.FShownValues.end() && it->second.Kept == kept &&
+        (it->second.Text != edit->text() || it->second.Metres != kept))
+        return;
+    ShowKept(w, edit, Shown::Length, kept);
+}
+
+double ShownNumber(const TForm1& w, const QLineEdit* edit, const std::string& name, bool metricText) {
+    if (const TForm1::TShownValue* shown = Unchanged(w, edit))
+        return units::ShownLength(shown->Metres, metricText);
+    double v = 0.0;
+    const std::string text = edit->text().toStdString();
+    if (!rtl::TryParseDouble(text, v))
+        throw rtl::RuntimeError(1, "'" + text + "' is not a valid floating point value (" + name + ")");
+    return v;
+}
+
+double EditMetres(const TForm1& w, const QLineEdit* edit, const std::string& name, bool metricText) {
+    if (const TForm1::TShownValue* shown = Unchanged(w, edit)) return shown->Metres;
+    const double typed = ShownNumber(w, edit, name, metricText);
+    return metricText ? typed : units::FeetToMetres(typed);
+}
+
+void ConvertShownUnits(TForm1& w, bool metricBefore) {
+    struct Converted {
+        QLineEdit* edit;
+        Shown kind;
+        double metres, kept;
+    };
+    std::vector<Converted> all;
+    const auto read = [&](QLineEdit* edit, Shown kind, const std::string& name) {
+        const double metres = EditMetres(w, edit, name, metricBefore);
+        const auto it = w.FShownValues.find(edit);
+        all.push_back({edit, kind, metres, it != w.FShownValues.end() ? it->second.Kept : metres});
+    };
+    for (const Length id : kUnitConversionOrder) {
+        const LengthRow& row = Row(id);
+        read(w.*row.Edit, Shown::Length, ShownName(w, row));
+    }
+    for (const EarHeightRow& row : kEarHeights) read(w.*row.Edit, Shown::EarHeight, row.Caption);
+    for (const Converted& c : all)
+        Write(w, c.edit, {ShownText(c.kind, c.metres, w.FMetric != 0), c.metres, c.kept});
 }
 
 VenueData FromWindow(const TForm1& w) {

@@ -148,6 +148,12 @@ double StepOf(const TForm1& w, const LengthRow& row);
 // their longest: the window itself moves it to the end of plane 1 or 2
 // when a plane goes.  The value to keep.
 double TakenLength(const TForm1& w, const LengthRow& row, double metres);
+// The same, the value named `name` in the message.
+double TakenLength(const TForm1& w, const LengthRow& row, double metres, const std::string& name);
+
+// The name the venue page shows beside a length: a ground stack's array
+// height is its stage height.
+std::string ShownName(const TForm1& w, const LengthRow& row);
 
 // The metres the row's up/down reaches, for a refusal: "0 to 1000 m".
 std::string ReachOf(const TForm1& w, const LengthRow& row);
@@ -174,6 +180,44 @@ inline constexpr EarHeightRow kEarHeights[] = {
 double TakenEarHeight(const TForm1& w, const EarHeightRow& row, double metres);
 // The metres the custom up/downs reach.
 std::string EarHeightReach(const TForm1& w);
+
+// --- what the edits show -------------------------------------------------------
+
+// The edits show the kept metres in the window's units; a unit switch
+// rewrites what they show and never what is kept.  The window remembers,
+// per edit, the text it last wrote and the metres that text stands for
+// (TForm1::FShownValues): a text the user has not changed since is read
+// back as those metres, never as its rounded digits, so a value changes
+// only where the user types or steps it.
+enum class Shown {
+    Length,     // fixed, 1 decimal, in metres or feet
+    EarHeight,  // plain metres, or feet with 1 decimal
+};
+QString ShownText(Shown kind, double metres, bool metric);
+// Writes `metres`, the kept value, into `edit` in the window's units.
+void ShowKept(TForm1& w, QLineEdit* edit, Shown kind, double metres);
+// Keeps `metres` as the row's value and shows it, over anything typed and
+// not yet taken.
+void KeepLength(TForm1& w, const LengthRow& row, double metres);
+// Writes `text`, a proposal of the window's own, into a length's edit: it
+// stands for the number it reads as in the window's units, and where that
+// is not the kept value the design start takes it as if typed.
+void ShowText(TForm1& w, const LengthRow& row, const QString& text);
+// A length's edit shows its kept value, unless it holds a value the user
+// typed that no design start has taken yet, over the value still kept.
+void RefreshLength(TForm1& w, const LengthRow& row);
+// What an edit holding a text in metres (`metricText`) or feet stands for,
+// in metres: the metres the window wrote while the text is the one it
+// wrote, else the number typed; a text that is no number is refused with
+// "'<text>' is not a valid floating point value (<name>)".
+double EditMetres(const TForm1& w, const QLineEdit* edit, const std::string& name, bool metricText);
+// The same in the units the edit shows.
+double ShownNumber(const TForm1& w, const QLineEdit* edit, const std::string& name, bool metricText);
+// Every length's and custom ear height's edit, as it stands (typed or
+// written) in metres or feet (`metricBefore`), rewritten in the window's
+// units.  All are read before any is written: a text that is no number
+// leaves every edit as it was.
+void ConvertShownUnits(TForm1& w, bool metricBefore);
 
 // --- the roads' orders ---------------------------------------------------------
 
@@ -250,8 +294,8 @@ void ToWindow(TForm1& w, const VenueData& d);
 // list.
 VenueData FromWindow(const TForm1& w);
 
-// The ear height a plane's three radios choose: seated, standing, or the
-// number in its custom edit (the conversion error when it holds none).
-double ChosenEarHeight(const QRadioButton* sit, const QRadioButton* stand, const QLineEdit* custom);
+// The ear height a plane's three radios choose: seated, standing, or what
+// its custom edit stands for (EditMetres).
+double ChosenEarHeight(const TForm1& w, const EarHeightRow& row);
 
 }  // namespace venuevalues

@@ -30,6 +30,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 void TForm1::PassValuesToVenue() {
+    // The venue is handed only the rig the type can have.
+    KeepRigChoicesInForce();
     MarkModified();
     FVenue->SetVenueData(venuevalues::FromWindow(*this));
 }

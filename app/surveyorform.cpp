@@ -358,6 +358,7 @@ void TSurveyForm::ComputePlanes() {
 
 void TSurveyForm::UpdateButClick() {
     ComputePlanes();
+    if (TakePlanes) TakePlanes();
     done(1);
 }
 

@@ -15,6 +15,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -60,6 +62,10 @@ public:
     void P3enablechkClick();
     void UpdateButClick();
     void CancelbutClick();
+
+    // The main window's take-over of the planes, on "Update Venue" before
+    // the dialog closes: a refusal (an exception) leaves it open.
+    std::function<void()> TakePlanes;
 
     // 1 when metric, else feet per metre: shown lengths are metres times it.
     double LengthFactor = 1.0;

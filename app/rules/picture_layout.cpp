@@ -79,6 +79,8 @@ PageDock PageDockFor(int page, double dpi, const PageMeasures& m) {
     return d;
 }
 
+int PageShownAs(int page, bool designed) { return !designed && page >= 3 ? 0 : page; }
+
 Extent MinimumDockArea(const std::vector<DockNeed>& items) {
     // Inside out: the client items, then the left ones, then bottom and top.
     Extent e;

@@ -55,6 +55,11 @@ struct PageMeasures {
 // layout the page before it left (Dock::None everywhere).
 PageDock PageDockFor(int page, double dpi, const PageMeasures& m);
 
+// The page whose layout and picture a page shows.  Before a design the
+// amplifier page and those after it have nothing to show and show the start
+// page's (0), whole; every other page shows its own.
+int PageShownAs(int page, bool designed);
+
 // The smallest area in which every item gets its size and its smallest
 // cross size: a Top or Bottom item needs MinWidth, a Left item MinHeight, a
 // Client item both.  Items docked None are skipped.

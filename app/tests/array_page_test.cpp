@@ -544,8 +544,9 @@ TEST(ArrayPage, EveryTypeInBothRigModes) {
                 }
             }
             EXPECT_EQ(shown, (mixed ? 5 : 3) + (three ? 2 : 0) - 1);
-            EXPECT_EQ(skyBlue, rigMode == S ? 1 : 0);
-            EXPECT_EQ(!t.w->FTedit->isEnabled(), rigMode == F);
+            // The mixes that only hang are hung.
+            EXPECT_EQ(skyBlue, t.w->FRigMode == S ? 1 : 0);
+            EXPECT_EQ(!t.w->FTedit->isEnabled(), t.w->FRigMode == F);
         }
     EXPECT_TRUE(t.rec.errors.isEmpty()) << t.rec.errors.join("\n").toStdString();
 }

@@ -176,6 +176,7 @@ TEST(SubStack, MainWindowAppliesTheChoice) {
         bool seated;
         double arrayBefore, earBefore;
         double arrayAfter, earAfter;
+        const char* error = "";
     } rows[] = {
         {"floor, seated", 3, "Button1", true, 6.0, 1.8, 1.722, 1.4},
         {"floor, standing", 3, "Button1", false, 6.0, 1.4, 1.722, 1.722},
@@ -185,6 +186,9 @@ TEST(SubStack, MainWindowAppliesTheChoice) {
         {"remove, stack taller", 2, "BitBtn3", true, 1.0, 1.0, 1.0, 1.0},
         // Cancel keeps a custom ear height and everything else.
         {"cancel", 3, "BitBtn2", true, 6.0, 1.23, 6.0, 1.23},
+        // A stage its up/down cannot reach (100 m) is refused, named as the
+        // page names it, and nothing changes.
+        {"stage beyond 100 m", 6, "BitBtn1", true, 97.0, 1.4, 97.0, 1.4, "Range check error (Stage Height)"},
     };
     for (const auto& r : rows) {
         Window f;
@@ -201,11 +205,11 @@ TEST(SubStack, MainWindowAppliesTheChoice) {
         EXPECT_NEAR(f.w->FArrayHeight, r.arrayAfter, 1e-9) << r.name;
         EXPECT_NEAR(f.w->FP1EarHeight, r.earAfter, 1e-9) << r.name;
         // The edit as the recalculation writes it, 1 decimal; Cancel writes none.
-        if (r.button != std::string("BitBtn2")) {
+        if (r.button != std::string("BitBtn2") && !*r.error) {
             EXPECT_EQ(Text(f.w->ArrayHeight), QString::number(r.arrayAfter, 'f', 1).toStdString())
                 << r.name;
         }
-        EXPECT_TRUE(f.errors.errors.isEmpty()) << r.name << f.errors.errors.join("\n").toStdString();
+        EXPECT_EQ(f.errors.errors.join("\n").toStdString(), r.error) << r.name;
     }
 }
 
@@ -655,10 +659,14 @@ TEST(PlaneTools, ValuesTheVenuePageRefusesAreRefusedFromEitherTool) {
         set(*f.calc);
         f.calc->BitBtn3->click();
     };
+    // The survey refuses while it is up, keeping every reading typed.
     const auto survey = [](Window& f, std::vector<std::pair<QLineEdit* TSurveyForm::*, const char*>> typed) {
         EXPECT_TRUE(AnswerModal(*f.survey, [&] {
             for (const auto& [edit, text] : typed) (f.survey.get()->*edit)->setText(text);
             f.survey->UpdateBut->click();
+            EXPECT_TRUE(f.survey->isVisible());
+            EXPECT_EQ(Text(f.survey->P2DLFed), "55.5000");
+            f.survey->Cancelbut->click();
         }, [&] { f.w->BitBtn8->click(); }));
     };
     const double nan = std::nan(""), inf = HUGE_VAL;
@@ -677,10 +685,13 @@ TEST(PlaneTools, ValuesTheVenuePageRefusesAreRefusedFromEitherTool) {
         {"polar: GET X - Y of an angle past all sines", [&](Window& f) { polar(f, &TForm1::BitBtn5, [](TForm3& c) {
              c.editR->setText("10"), c.editA->setText("1e308"), c.BitBtn1->click(); }); },
          "R 10 and A 1e308 give no finite X and Y"},
-        {"survey: a diagonal of 1e308", [&](Window& f) { survey(f, {{&TSurveyForm::P1DLRed, "1e308"}}); },
+        {"survey: a diagonal of 1e308",
+         [&](Window& f) { survey(f, {{&TSurveyForm::P2DLFed, "55.5"}, {&TSurveyForm::P1DLRed, "1e308"}}); },
          "Range check error (Plane 1 length)"},
         {"survey: offset and diagonal of 1e308, an infinite length",
-         [&](Window& f) { survey(f, {{&TSurveyForm::P1DLRed, "1e308"}, {&TSurveyForm::led, "1e308"}}); },
+         [&](Window& f) {
+             survey(f, {{&TSurveyForm::P2DLFed, "55.5"}, {&TSurveyForm::P1DLRed, "1e308"}, {&TSurveyForm::led, "1e308"}});
+         },
          "Range check error (Plane 1 length)"},
     };
     for (const auto& c : cases) {

@@ -30,6 +30,7 @@
 #include "platform/qtapp/scripted_services.h"
 #include "platform/qtapp/services_qt.h"
 #include "app/tests/test_support.h"
+#include "venue/file/tests/killed_save.h"
 
 namespace {
 
@@ -589,20 +590,39 @@ TEST(VenueFiles, LoadOverUnsavedEditsAsksFirst) {
     }
 }
 
-// The start with a file removes what killed saves of it left behind.
+// The start with a file removes what killed saves of it left behind, and
+// nothing a user named alike.
 TEST(VenueFiles, StartWithAFileRemovesItsSaveLeftovers) {
     Window a;
     const std::string hall = a.user.Path("hall.ven");
     WriteFile(hall, VenueFile("Dovi", 6, 0, 8.0, 1));
-    WriteFile(a.user.Path(".hall.ven.k1LLed"), VenueFile("Dovi", 6, 0, 8.0, 1));
-    // Killed a minute ago: a temporary only just made is left alone.
-    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
-    std::filesystem::last_write_time(a.user.Path(".hall.ven.k1LLed"), old);
+    const std::string killed = killed_save::KillASave(a.user.Dir(), "hall.ven");
+    ASSERT_NE(killed, "");
+    WriteFile(a.user.Path(".hall.ven.k1LLed"), "a user's notes");
     WriteFile(a.user.Path(".other.ven.k1LLed"), "x");
+    // Killed a minute ago: a temporary only just made is left alone.
+    killed_save::MakeOld(a.user.Path(killed));
+    killed_save::MakeOld(a.user.Path(".hall.ven.k1LLed"));
     a.w->LoadVenueFromCommandLine(hall);
-    EXPECT_FALSE(std::filesystem::exists(a.user.Path(".hall.ven.k1LLed")));
+    EXPECT_FALSE(std::filesystem::exists(a.user.Path(killed)));
+    EXPECT_TRUE(std::filesystem::exists(a.user.Path(".hall.ven.k1LLed")));
     EXPECT_TRUE(std::filesystem::exists(a.user.Path(".other.ven.k1LLed")));
     EXPECT_EQ(a.w->FArrayType, "Dovi");
+}
+
+// The caption names the file a save writes ("X.VEN" is saved as
+// "X.VEN.ven", and "X.VEN" is another file), and a start with it alike.
+TEST(VenueFiles, CaptionNamesTheFileWritten) {
+    Window a;
+    WriteFile(a.user.Path("start.ven"), VenueFile("Arvo", 8, 0, 9.5, 1));
+    a.Load(a.user.Path("start.ven"));
+    a.services->QueueSaveFile(QString::fromStdString(a.user.Path("X.VEN")));
+    a.w->SaveTButClick();
+    EXPECT_EQ(ReadFile(a.user.Path("X.VEN.ven")).substr(0, 11), "X.VEN.ven\r\n");
+    EXPECT_EQ(a.w->windowTitle(), "X.VEN.ven");
+    Window b;
+    b.w->LoadVenueFromCommandLine(a.user.Path("X.VEN.ven"));
+    EXPECT_EQ(b.w->windowTitle(), "X.VEN.ven");
 }
 
 namespace {

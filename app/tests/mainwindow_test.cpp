@@ -98,7 +98,7 @@ TEST(MainWindow, ConstructionDefaults) {
     EXPECT_EQ(w.FVenue->NumBoxes1, 10);
     EXPECT_EQ(w.FVenue->CoverageStop, 80.0);
     EXPECT_EQ(w.FVenue->ArrayType, "Arvo");
-    EXPECT_EQ(w.FVenue->FTValue, 200.0);
+    EXPECT_EQ(w.FVenue->FTValue, 550.0);  // the Arvo's force, as the window's
     EXPECT_EQ(w.FVenue->VenueName, "Unsaved Venue");
     ASSERT_TRUE(w.FVenue->LSArray);
     EXPECT_EQ(w.FVenue->LSArray->TypeCode, 0);
@@ -287,7 +287,7 @@ TEST(MainWindow, TypedTextThatIsNoNumberStopsTheConversion) {
     w.P1Height->setText("abc");
     w.ImperialRad->setChecked(true);
     ASSERT_EQ(rec.errors.size(), 1);
-    EXPECT_EQ(rec.errors[0], "'abc' is not a valid floating point value");
+    EXPECT_EQ(rec.errors[0], "'abc' is not a valid floating point value (Plane 1 height)");
     // All or none: nothing converted, the units stay metric.
     EXPECT_EQ(w.MaxPickHeight->text(), "20.0");
     EXPECT_EQ(w.P1Length->text(), "60.0");
@@ -362,7 +362,13 @@ TEST(MainWindow, ResizeLaysOutTheVenuePage) {
     EXPECT_EQ(w.Panel1->geometry().bottom() + 1, w.PageControl1->geometry().top());
     EXPECT_EQ(w.image1->size(), w.Panel1->size());
     EXPECT_EQ(w.image1->Picture().size(), w.image1->size());
-    // The amplifier page: the picture takes a quarter of the height at the top.
+    // Before a design the amplifier and development pages show the start page's picture, drawn for its size.
+    const QImage start = w.image1->Picture();
+    for (QWidget* page : {w.AmpTab, w.DEVTAB}) {
+        w.PageControl1->setCurrentWidget(page);
+        EXPECT_TRUE(w.image1->Picture() == start && w.image1->PictureSize() == w.image1->size());
+    }
+    w.FNoDesign = 0;  // the amplifier page of a design: the picture takes a quarter of the height at the top
     w.PageControl1->setCurrentWidget(w.AmpTab);
     EXPECT_EQ(w.Panel1Align, TAlign::Top);
     EXPECT_EQ(w.Panel1->height(), 175);

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <cstdio>
 #include <string>
@@ -24,6 +25,7 @@
 #include "model/hardware/groundstackbar.h"
 #include "model/hardware/splay.h"
 #include "venue/model/venue.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/qtapp/picturebox.h"
 #include "app/tests/test_support.h"
 
@@ -284,6 +286,27 @@ TEST(Picture, AutomaticDesignClicksMoveCoverageAndArrayHeight) {
     w.Image1MouseDown(Qt::LeftButton);
     EXPECT_NEAR(w.FArrayHeight, 6.0, 1e-12);
     EXPECT_TRUE(win.rec.errors.isEmpty()) << win.rec.errors.join("\n").toStdString();
+}
+
+// Manual, the pointer on cabinet 4's ray end (which also selects its grid
+// row), then a key: the footer reads the pointer's place in the venue.
+TEST(Picture, FooterReadsThePointersPlace) {
+    Window win;
+    win->DesignTBut->click();
+    win->tbman->click();
+    std::string footer;
+    win->FVenueImage->Canvas().SetTextRecorder([&](rtl::Point at, const std::string& t) {
+        if (at.x == 2) footer = t;  // the footer line
+    });
+    const rtl::Point p = win->FHotPoints[3];
+    win->Image1MouseMove(Qt::NoButton, p.x, p.y);
+    const TVenue& v = *win->FVenue;
+    char place[64];
+    std::snprintf(place, sizeof place, "   %.2f  %.2f", p.x * v.ScaleX - v.MarginX,
+                  v.ExtentY - v.MarginY - p.y * v.ScaleY);
+    EXPECT_EQ(footer, win->FStatusText + place);
+    win->FormKeyDown(Qt::Key_Down);
+    EXPECT_EQ(footer, win->FStatusText + place);
 }
 
 TEST(Picture, GridRowSelectsItsCabinet) {

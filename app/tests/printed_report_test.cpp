@@ -3,13 +3,16 @@
 // block, none on another.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -221,5 +224,48 @@ TEST(PrintedReport, LiftBarFiguresAsTheArrayPageShowsThem) {
         const double offset = std::string(c.type) == "Elka" ? a.CurrentBox->BottomFaceAngle : 0.0;
         const double want = -a.LiftBarGridAngle - offset;
         EXPECT_NEAR(std::stod(angle), want, 0.005 * std::fabs(want) + 0.005);
+    }
+}
+
+// A Bexa's rig choice an Arvo or a Rudd cannot have, from the Array page or
+// a file: the new type hangs from front and rear on the plain grid, touring,
+// with its own force, on screen, on paper and in its file.
+TEST(PrintedReport, AChoiceTheTypeCannotHaveIsNoneOfItsRig) {
+    const std::function<void(TestWindow&)> lift = [](TestWindow& t) { t->liftbarrad->click(); };
+    const struct { std::function<void(TestWindow&)> bexaChoice; const char* radio; const char* force; } cases[] = {
+        {lift, "allarvorad", "550"}, {lift, "allruddrad", "450"},
+        {[](TestWindow& t) { t->KelvarCB->click(); }, "allarvorad", "550"},
+        {nullptr, "install, then an Arvo file with both", "350"},  // the file's force
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radio);
+        TestWindow t;
+        t->allbexarad->click(), t->DesignTBut->click(), t->ArrayTBut->click();
+        if (c.bexaChoice) {
+            c.bexaChoice(t), t->VenTBut->click();
+            t->findChild<QRadioButton*>(QString::fromLatin1(c.radio))->click(), t->DesignTBut->click();
+        } else {
+            std::string design = VenueDesign("Arvo", 8, 0, 1);
+            design.replace(design.find("\r\nFRONT\r\n1\r\n"), 12, "\r\nFRONT\r\n4\r\n");
+            design.replace(design.find("\r\nFALSE\r\n2\r\n0\r\n"), 8, "\r\nTRUE");
+            t->installrad->click(), t.services->QueueAnswer(qtapp::Answer::No);  // not saved
+            t.Load(design);
+        }
+        t->ArrayTBut->click();
+        EXPECT_TRUE(t->FandRPPrad->isChecked() && t->tourrad->isChecked() && !t->FFlab->isHidden());
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 t->liftbarrad, t->lb1prad, t->Lbshacklerad, t->lbfrad, t->lbrrad, t->KelvarCB})
+            EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+        EXPECT_EQ(t->FTedit->text(), c.force);
+        const std::vector<rtl::PrintedText> texts = PrintPage(t, 1);
+        const std::string front = MechanicalValue(texts, "Load on Front Pick Point ").value_or(" = NA");
+        EXPECT_NEAR(std::atof(front.c_str() + 3), t->FFlab->text().split(' ')[0].toDouble(), 0.5);
+        EXPECT_EQ(MechanicalValue(texts, "Nearest Hole in lift bar "), std::nullopt);
+        for (const rtl::PrintedText& p : texts) EXPECT_EQ(p.text.find("Combination Grid"), std::string::npos);
+        ASSERT_TRUE(t->SaveVenueAs(t.user.Path("saved")));
+        const QStringList l = QString::fromStdString(ReadFile(t.user.Path("saved.ven"))).split("\r\n");
+        // Front and rear picks, no lift bar, the force, the plain grid.
+        EXPECT_EQ(QStringList({l[25], l[26], QString::number(l[29].toDouble()), l[30]}),
+                  (QStringList{"1", "0", c.force, "FALSE"}));
     }
 }

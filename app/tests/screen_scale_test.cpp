@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -199,6 +200,25 @@ TEST(ScreenScale, TheFirstLayoutIsTheOneAResizeGives) {
         t->resize(1024, 768);
         QApplication::processEvents();
         EXPECT_EQ(bars(), first);
+    }
+}
+
+// The Array page opens at its top, wherever the focus was (on the type the user clicked), its readouts
+// whole beside its vertical bar, before and after a design; an arrow moves it by a line of text.
+TEST(ScreenScale, TheArrayPageOpensAtItsTopAndItsArrowsStepALine) {
+    for (const QSize size : {QSize(640, 480), QSize(800, 600), QSize(1093, 614)}) {
+        for (const bool design : {false, true}) {
+            TestWindow t;
+            t->resize(size), t->show(), QApplication::setActiveWindow(&*t);
+            t->AllElkarad->setFocus(Qt::MouseFocusReason), t->AllElkarad->click();
+            if (design) t->DesignTBut->click();
+            t->ArrayTBut->click();  // the Array tab's road before a design
+            QScrollBar *h = t->ScrollBarsOf(t->ArrayTab).H, *v = t->ScrollBarsOf(t->ArrayTab).V;
+            EXPECT_TRUE(v->isVisible() && v->value() == 0 && h->isHidden()) << size.width() << " " << design;
+            const QPoint arrow(v->width() / 2, v->height() - v->width() / 2);
+            Send(v, QEvent::MouseButtonPress, arrow, Qt::LeftButton), Send(v, QEvent::MouseButtonRelease, arrow, Qt::LeftButton);
+            EXPECT_EQ(v->value(), t->ArrayTab->fontMetrics().lineSpacing());
+        }
     }
 }
 

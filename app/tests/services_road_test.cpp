@@ -42,7 +42,7 @@ TEST(WindowServices, AFailingHandlerShowsItsErrorThroughTheServices) {
     TForm1 w(env);
     w.P1Height->setText("abc");
     w.ImperialRad->setChecked(true);
-    EXPECT_EQ(scripted->Errors(), QStringList{"'abc' is not a valid floating point value"});
+    EXPECT_EQ(scripted->Errors(), QStringList{"'abc' is not a valid floating point value (Plane 1 height)"});
     EXPECT_EQ(scripted->Kinds(), QStringList{"ShowError"});
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/background1.h"
 #include "model/arrays/arraytypes.h"
@@ -187,7 +188,6 @@ TEST(VenueEditing, DesignStartRefusesTypedValuesTheUpDownsCannotHold) {
         const char* what;
         std::function<void(TForm1&)> type;
         const char* error;
-        bool keepsTexts = true;
     } cases[] = {
         {"min trim -5", [](TForm1& w) { w.MinTrimHeight->setText("-5"); }, "Range check error (Min trim height)"},
         {"max pick -5", [](TForm1& w) { w.MaxPickHeight->setText("-5"); }, "Range check error (Max pick height)"},
@@ -216,10 +216,19 @@ TEST(VenueEditing, DesignStartRefusesTypedValuesTheUpDownsCannotHold) {
              w.stackrad->click();
              w.ArrayHeight->setText("500");
          },
-         "Range check error (Array height)"},
+         "Range check error (Stage Height)"},
         {"a pick above the maximum",
          [](TForm1& w) { w.MaxPickHeight->setText("5"); },
-         "The minimum trim height of 3.0 m cannot be reached: the design was not started.", false},
+         "The minimum trim height of 3.0 m cannot be reached: the design was not started."},
+        // A text that is no number is named like a number out of range.
+        {"plane 1 of abc", [](TForm1& w) { w.P1Length->setText("abc"); },
+         "'abc' is not a valid floating point value (Plane 1 length)"},
+        {"an empty min trim", [](TForm1& w) { w.MinTrimHeight->setText(""); },
+         "'' is not a valid floating point value (Min trim height)"},
+        {"coverage stop inf in feet", [](TForm1& w) { w.ImperialRad->click(), w.CovStop->setText("inf"); },
+         "'inf' is not a valid floating point value (Coverage stop)"},
+        {"custom plane 2 ears at nan", [](TForm1& w) { w.P2cust->click(), w.p2custedit->setText("nan"); },
+         "'nan' is not a valid floating point value (Plane 2 ear height)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,8 +238,8 @@ TEST(VenueEditing, DesignStartRefusesTypedValuesTheUpDownsCannotHold) {
         rec.errors.clear();
         const VenueData before = venuevalues::FromWindow(*t);
         const std::string status = t->FStatusText;
-        // Refused before any is taken, the texts stay as typed, to be put
-        // right; a refused search shows the values the window holds.
+        // Refused before any is taken or by the search, the texts stay as
+        // typed, to be put right.
         std::map<QLineEdit*, QString> typed;
         for (QLineEdit* e : t->VenueTab->findChildren<QLineEdit*>()) typed[e] = e->text();
         t->DesignTBut->click();
@@ -239,10 +248,8 @@ TEST(VenueEditing, DesignStartRefusesTypedValuesTheUpDownsCannotHold) {
         EXPECT_TRUE(t->VenTBut->isHidden());
         EXPECT_EQ(t->FStatusText, status);
         QCoreApplication::processEvents();
-        if (c.keepsTexts) {
-            for (QLineEdit* e : t->VenueTab->findChildren<QLineEdit*>())
-                EXPECT_EQ(e->text(), typed[e]) << e->objectName().toStdString();
-        }
+        for (QLineEdit* e : t->VenueTab->findChildren<QLineEdit*>())
+            EXPECT_EQ(e->text(), typed[e]) << e->objectName().toStdString();
         const VenueData after = venuevalues::FromWindow(*t);
         venuevalues::ForEachField([&](const auto& row) { EXPECT_EQ(after.*row.Data, before.*row.Data); });
     }
@@ -265,6 +272,64 @@ TEST(VenueEditing, DesignStartRefusesTypedValuesTheUpDownsCannotHold) {
     EXPECT_EQ(t->FArrayHeight, height);
     EXPECT_EQ(t->FStatusText, status);
     EXPECT_EQ(VenueFileText(*t->FVenue, "x.ven"), venue);
+}
+
+// A unit switch rewrites what the edits show, never what is kept: through
+// any number of switches and designs the design and its file are those of
+// the metric window, and a typed value is the number typed.
+TEST(VenueEditing, UnitSwitchesKeepTheMetresExact) {
+    using Step = std::function<void(TForm1&)>;
+    const Step metric = [](TForm1& w) { w.MetricRad->click(); };
+    const Step imperial = [](TForm1& w) { w.ImperialRad->click(); };
+    const Step design = [](TForm1& w) { w.DesignTBut->click(); };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        double p1Length;
+    } cases[] = {
+        {"designed, then designed in feet", {design, imperial, design}, 60.0},
+        {"feet and back before the design", {imperial, metric, imperial, design, metric, design}, 60.0},
+        {"50 m typed, then feet", {[](TForm1& w) { w.P1Length->setText("50"); }, imperial, design}, 50.0},
+        {"164 ft typed, then metres", {imperial, [](TForm1& w) { w.P1Length->setText("164"); }, metric, design},
+         164 * 0.3048},
+    };
+    std::string metricFile;  // of the first case's first design
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ErrorRecorder rec;
+        TestWindow t;
+        for (const Step& step : c.steps) {
+            step(*t);
+            if (metricFile.empty() && t->FNoDesign == 0) metricFile = VenueFileText(*t->FVenue, "x.ven");
+        }
+        EXPECT_EQ(t->FMinTrimHeight, 3.0);
+        EXPECT_EQ(t->FMaxPickHeight, 20.0);
+        EXPECT_EQ(t->FP1Length, c.p1Length);
+        EXPECT_TRUE(c.p1Length != 60.0 || VenueFileText(*t->FVenue, "x.ven") == metricFile);
+        EXPECT_TRUE(rec.errors.isEmpty()) << rec.errors.join("\n").toStdString();
+    }
+}
+
+// The custom ear heights read in the window's units as every length does:
+// feet in imperial, typed and stepped there, kept in metres.
+TEST(VenueEditing, CustomEarHeightsInFeet) {
+    ErrorRecorder rec;
+    TestWindow t;
+    t->ImperialRad->click();
+    EXPECT_EQ(t->P1custedit->text(), "5.9");  // 1.8 m
+    t->p2custedit->setText("6");
+    t->P2cust->click();
+    EXPECT_NEAR(t->FP2EarHeight, 1.8288, 1e-12);
+    ASSERT_TRUE(t->p2custupdn->Press(UDBtnType::Next));
+    EXPECT_EQ(t->p2custedit->text(), "6.3");  // 1.9288 m
+    t->MetricRad->click();
+    EXPECT_EQ(t->p2custedit->text(), "1.9288");
+    t->ImperialRad->click();
+    t->P1cust->click();  // the 1.8 m shown as 5.9 ft
+    t->DesignTBut->click();
+    EXPECT_EQ(t->FP1EarHeight, 1.8);
+    EXPECT_NEAR(t->FP2EarHeight, 1.9288, 1e-12);
+    EXPECT_TRUE(rec.errors.isEmpty()) << rec.errors.join("\n").toStdString();
 }
 
 TEST(VenueEditing, ValueUpDownsAndTheirRules) {

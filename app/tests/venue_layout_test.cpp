@@ -14,6 +14,7 @@ static QRect Covered(const QWidget* c) {
     QRect r = c->geometry();
     if (const auto* l = qobject_cast<const QLabel*>(c); l != nullptr && l->pixmap().isNull())
         r.setWidth(std::min(r.width(), l->fontMetrics().horizontalAdvance(l->text())));
+    if (!c->mask().isEmpty()) r &= c->mask().boundingRect().translated(c->pos());  // what is cut off is not shown
     return r;
 }
 
@@ -34,6 +35,8 @@ static void ExpectLaidOut(QWidget* container, bool whole) {
         const QRect r = Covered(shown[i]);
         if (whole && !container->rect().contains(r))
             ADD_FAILURE() << Name(shown[i]) << " lies outside " << Name(container);
+        for (QScrollBar* bar : container->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+            if (!bar->isHidden() && r.intersects(bar->geometry())) ADD_FAILURE() << Name(shown[i]) << " lies under " << Name(bar);
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             if (r.intersects(Covered(shown[j])))
                 ADD_FAILURE() << Name(shown[i]) << " lies over " << Name(shown[j]);
@@ -52,6 +55,8 @@ TEST(PageLayout, VenuePageWholeInViewAndNoControlOverAnotherOnAnyPage) {
         {1280, 720, "MIXArvoBexa", 1, 2}, {1280, 720, "MIXIvorDoviElka", 1, 3},
         {1366, 768, "MIXDoviElka", 2, 2}, {1366, 768, "Hoba", 1, 1},
         {1366, 768, "Hoba", 2, 1},        {900, 600, "Arvo", 2, 1},  // scrolls
+        {800, 600, "Elka", 1, 1},         {640, 480, "Elka", 1, 1},
+        {800, 600, "MIXArvoBexa", 1, 2},  {1093, 614, "Elka", 1, 1},  // 1366 x 768 at 125 %
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " " << c.type << " " << c.rigMode);
@@ -75,6 +80,13 @@ TEST(PageLayout, VenuePageWholeInViewAndNoControlOverAnotherOnAnyPage) {
             w.FormPaint(&w);
             for (int i = 0; i < 5; ++i) QApplication::processEvents();
             ExpectLaidOut(page, page == w.VenueTab && !scrolls);
+            // Scrolled as far as it goes and laid out again (a design): every control moved with the page.
+            QScrollBar *h = w.ScrollBarsOf(page).H, *v = w.ScrollBarsOf(page).V;
+            std::vector<std::pair<QWidget*, QPoint>> placed;
+            for (QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) placed.push_back({c, c->pos() - QPoint(h->maximum(), v->maximum())});
+            h->setValue(h->maximum()), v->setValue(v->maximum()), w.RefreshControls(), w.FormPaint(&w);
+            for (const auto& [c, at] : placed) EXPECT_TRUE(c == h || c == v || c->pos() == at) << Name(c);
+            ExpectLaidOut(page, false), h->setValue(0), v->setValue(0);
         }
         EXPECT_EQ(w.ScrollBarsOf(w.VenueTab).H->isHidden(), !scrolls);
         EXPECT_TRUE(w.ScrollBarsOf(w.VenueTab).V->isHidden() || scrolls);

@@ -10,9 +10,9 @@
 //   (model/rig/element_lists.cpp), and its case in the controller advice
 //   (model/advice/controller_advice.cpp);
 // - the window's rows of it: the cabinet-choice radio (kChoices in
-//   app/form_cabinet_choice.cpp, with the touring-only and flown-only lists
-//   there), the array controls (app/rules/type_controls.h, checked against
-//   this order) and the count limits (app/rules/count_limits.cpp, by code);
+//   app/form_cabinet_choice.cpp), the array controls and the rig choices
+//   the type offers (app/rules/type_controls.h, checked against this order)
+//   and the count limits (app/rules/count_limits.cpp, by code);
 // - the fuzzing dictionary (fuzz/venue.dict);
 // - and only where it shares a special behaviour of named types, the
 //   IsAnyOf lists that name them (venue/model/design*.cpp, the side view and
@@ -117,7 +117,9 @@ struct TArrayTypeInfo {
     bool HoldsSubJunctionLevel;  // the junction under the subwoofers stays at 0
     bool HalvesFirstStepLimit;   // the spiral's first step limit is half the elements
     bool OwnModelPerElement;     // the side view selects each element's own model
-    bool SingleGridLinkSet;      // the grid shows one set of link points only
+    bool SingleGridLinkSet;      // the top cabinet hangs from one set of the grid's link
+                                 // points: the array page offers no rear grid position and
+                                 // the side view draws no alternate link points
     uint8_t SplayTableLayout;    // sheet of the tilt and splay tables; 0 the bare frame
 
     // Per-type tables of the array page (controls per type, cabinet-count
@@ -177,7 +179,7 @@ inline constexpr std::array<TArrayTypeInfo, kArrayTypeCount> kArrayTypes = [] {
         {T::BexaDovi, "MIXBexaDovi", {M::Bexa, M::Dovi, M::None}, L::Compact, G::None,
          o, o, o, o, o, X, J::None, o, o, X, o, 6},
         {T::HobaDovi, "MIXHobaDovi", {M::Hoba, M::Dovi, M::None}, L::Compact, G::None,
-         o, o, o, X, X, X, J::TopAngleBack, o, o, X, o, 7},
+         o, o, o, X, X, X, J::TopAngleBack, o, o, X, X, 7},
         {T::ArvoGiraF, "MIXArvoGiraF", {M::Arvo, M::GiraF, M::None}, L::None, G::None,
          X, X, X, o, o, X, J::None, o, o, X, o, 5},
         {T::Elka, "Elka", {M::Elka, M::None, M::None}, L::ByGrid, G::Elka,

@@ -142,8 +142,9 @@ public:
                 rtl::colors::Silver);
         GridRearLink = WorldToPixel({-g.LinkInset - g.LinkSpacing, Tp - g.RearLinkHeight});
         DrawDot(GridRearLink, rtl::colors::Silver);
-        // The subwoofer grids have no alternate rear link hole.
-        if (!IsAnyOf(A_.ArrayType(), {TArrayType::Hoba, TArrayType::HobaBexa}))
+        // The subwoofer grid, which every array with subwoofers on top hangs
+        // from, has no alternate rear link hole.
+        if (A_.TypeInfo().Models[0] != TCabinetModel::Hoba)
             DrawDot(WorldToPixel({-g.LinkInset - g.AlternateHoleShift - g.LinkSpacing,
                                   Tp - g.RearLinkHeight}),
                     rtl::colors::Silver);

@@ -89,6 +89,12 @@ ColumnEnds MinisOnSubwoofersEnds(const TLoudspeakerArray& A) {
     return e;
 }
 
+// Whether two boxes share a pixel.
+bool Meets(const rtl::Rect& a, const rtl::Rect& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
 // A pixel whose y is still counted from the vertical origin, which is fixed
 // only once the whole picture is laid out.
 struct Pix {
@@ -214,6 +220,9 @@ private:
     std::vector<MarkText> marks_;
     std::optional<rtl::Rect> MarkUnder(const rtl::Rect& box);
     std::vector<rtl::Rect> shapes_;  // top and bottom relative to the origin
+    // The centre-of-gravity symbol's box, top and bottom relative to the
+    // origin, for the cabinet numbers to stand clear of.
+    std::optional<rtl::Rect> symbol_;
     // The first shape or mark drawn later that would cover the box.
     std::optional<rtl::Rect> Covering(const rtl::Rect& box);
     // Where a scale label stands clear of what is drawn over the grid: in
@@ -302,8 +311,7 @@ std::optional<rtl::Rect> SideView::MarkUnder(const rtl::Rect& box) {
         const int h = c_.TextHeight(k.text);
         const int top = k.above ? CheckedSub(m.y, h) : m.y;
         const rtl::Rect r{m.x, top, CheckedAdd(m.x, c_.TextWidth(k.text)), CheckedAdd(top, h)};
-        if (std::max(r.left, box.left) < std::min(r.right, box.right) &&
-            std::max(r.top, box.top) < std::min(r.bottom, box.bottom)) {
+        if (Meets(r, box)) {
             hit = r;
             break;
         }
@@ -315,9 +323,7 @@ std::optional<rtl::Rect> SideView::MarkUnder(const rtl::Rect& box) {
 std::optional<rtl::Rect> SideView::Covering(const rtl::Rect& box) {
     for (const rtl::Rect& k : shapes_) {
         const rtl::Rect r{k.left, Y(k.top), k.right, Y(k.bottom)};
-        if (std::max(r.left, box.left) < std::min(r.right, box.right) &&
-            std::max(r.top, box.top) < std::min(r.bottom, box.bottom))
-            return r;
+        if (Meets(r, box)) return r;
     }
     return MarkUnder(box);
 }
@@ -342,6 +348,8 @@ std::optional<rtl::Rect> SideView::PlaceLabel(rtl::Rect box, bool rise) {
 
 // The number moves up (and, from two digits on, left) by half the height of
 // the font then in effect; the font colour is left as the earlier texts set it.
+// A number the centre-of-gravity symbol would cover stands a blank beside the
+// symbol, on the side its middle was, so that both read whole.
 void SideView::Number(Vec p, bool shiftLeft, int32_t number) {
     const Pix q = ToPix(p);
     const std::string text = rtl::IntToStr(number);
@@ -352,12 +360,22 @@ void SideView::Number(Vec p, bool shiftLeft, int32_t number) {
         const int ny = CheckedAdd(m.y, half);
         c_.SetFontSize(10);
         c_.SetBrushColor(colors::Cream);
+        const int w = c_.TextWidth(text), h = c_.TextHeight(text);
         if (printing_) {
             // On paper a number that a mark would cover stands left of it.
-            const int w = c_.TextWidth(text);
-            const rtl::Rect box{nx, ny, CheckedAdd(nx, w), CheckedAdd(ny, c_.TextHeight(text))};
+            const rtl::Rect box{nx, ny, CheckedAdd(nx, w), CheckedAdd(ny, h)};
             if (const std::optional<rtl::Rect> mark = MarkUnder(box)) nx = CheckedSub(mark->left, w + 2);
             nx = std::min(nx, CheckedSub(width_, w));  // and stays on the drawing
+        }
+        if (symbol_) {
+            const rtl::Rect disc{symbol_->left, Y(symbol_->top), symbol_->right, Y(symbol_->bottom)};
+            if (Meets({nx, ny, CheckedAdd(nx, w), CheckedAdd(ny, h)}, disc)) {
+                const int gap = c_.TextWidth(" ");
+                const int before = CheckedSub(disc.left, CheckedAdd(w, gap));
+                const int after = CheckedAdd(disc.right, gap);
+                const bool front = CheckedAdd(nx, w / 2) >= (disc.left + disc.right) / 2;
+                nx = (front && CheckedAdd(after, w) <= width_) || before < 0 ? after : before;
+            }
         }
         c_.TextOut(nx, ny, text);
     });
@@ -788,6 +806,7 @@ void SideView::GravitySymbol() {
     const int r4 = CheckedMul(4, r), r3 = CheckedMul(3, r);
     Cover(CheckedSub(cry, r4), CheckedAdd(cry, r4));
     Occupy(CheckedSub(cx, r4), CheckedSub(cry, r4), CheckedAdd(cx, r4), CheckedAdd(cry, r4));
+    symbol_ = rtl::Rect{CheckedSub(cx, r4), CheckedSub(cry, r4), CheckedAdd(cx, r4), CheckedAdd(cry, r4)};
     Later([this, cx, cry, r4, r3] {
         const int cy = Y(cry);
         const int l = CheckedSub(cx, r4), t = CheckedSub(cy, r4);

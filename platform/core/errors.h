@@ -57,8 +57,17 @@ public:
     // "Invalid numeric input (venue.ven, line 7)".
     InOutError(int code, const std::string& where)
         : RuntimeError(code, TextFor(code) + (where.empty() ? "" : " (" + where + ")")) {}
+    // A text of its own, where the standard one does not fit or says too
+    // little, followed by where: "The folder /x/gone does not exist (/x/gone/a.ven)".
+    static InOutError Saying(int code, const std::string& text, const std::string& where) {
+        return InOutError(code, text, where, 0);
+    }
 
     static std::string TextFor(int code);
+
+private:
+    InOutError(int code, const std::string& text, const std::string& where, int)
+        : RuntimeError(code, text + " (" + where + ")") {}
 };
 
 }  // namespace rtl

@@ -640,6 +640,11 @@ Color RasterCanvas::PixelAt(int x, int y) {
     return FromQRgb(image_.pixel(DevicePixel(x, y)));
 }
 
+void RasterCanvas::DoTextOut(int x, int y, const std::string& text) {
+    PainterCanvas::DoTextOut(x, y, text);
+    if (recorder_) recorder_(Point{x, y}, text);
+}
+
 void RasterCanvas::DoFloodFill(int x, int y, Color surface) {
     if (GetBrush().style == BrushStyle::Clear) return;
     EndPainting();

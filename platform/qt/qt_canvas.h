@@ -153,11 +153,17 @@ public:
     // nothing changes, when its size or ratio differ.
     bool TakePicture(const QImage& picture);
 
+    // Every text drawn from now on is handed to `recorder` too, with its
+    // top-left corner (tests).
+    using TextRecorder = std::function<void(Point at, const std::string& text)>;
+    void SetTextRecorder(TextRecorder recorder) { recorder_ = std::move(recorder); }
+
 protected:
     QPainter* Painter() override;
     QPaintDevice* MetricsDevice() override { return &image_; }
     void DoFillRect(const Rect& r) override;
     void DoFloodFill(int x, int y, Color surface) override;
+    void DoTextOut(int x, int y, const std::string& text) override;
 
 private:
     void EndPainting();
@@ -173,6 +179,7 @@ private:
     int height_ = 0;
     QImage image_;
     std::unique_ptr<QPainter> painter_;
+    TextRecorder recorder_;
 };
 
 // The printer's page (QPrinter, or QPdfWriter for a PDF file), at the

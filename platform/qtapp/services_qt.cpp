@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/core/file_errors.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qtapp/dialog_owner.h"
 #include "platform/qtapp/guarded.h"
@@ -119,7 +120,12 @@ std::unique_ptr<PrintJob> StartPdfJob(const QString& path, PageOrientation orien
     writer->setCreator(QApplication::applicationDisplayName());
     auto job = std::make_unique<PagedDevicePrintJob>(std::move(writer), path);
     if (!job->IsActive()) {
-        if (error) *error = QStringLiteral("Cannot write the file \"%1\".").arg(path);
+        // The writer says only that it failed: why is found on the disk.
+        const std::string file = QFile::encodeName(path).toStdString();
+        const int why = rtl::WhyCannotWrite(file);
+        if (error)
+            *error = why != 0 ? QString::fromLocal8Bit(rtl::CannotWriteError(why, file).what())
+                              : QStringLiteral("Cannot write the file \"%1\".").arg(path);
         return nullptr;
     }
     return job;

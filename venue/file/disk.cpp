@@ -7,23 +7,28 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <vector>
 
 namespace venuefile {
 
 namespace {
 
+using rtl::FolderOf;
 using rtl::InOutError;
 
-[[noreturn]] void Fail(int err, const std::string& path, bool creating = false) {
-    throw InOutError(InOutCodeFromErrno(err, creating), path);
+[[noreturn]] void Fail(int err, const std::string& path) {
+    throw InOutError(InOutCodeFromErrno(err, false), path);
 }
 
-bool IsKnownCode(int code) {
-    return (code >= 2 && code <= 5) || (code >= 100 && code <= 106);
+// A save of `path` failed; `examined` (where a link leads) tells why.
+[[noreturn]] void FailWriting(int err, const std::string& path, const std::string& examined) {
+    throw rtl::CannotWriteError(err, path, examined);
 }
 
 // Closes a descriptor when the scope is left early.
@@ -48,13 +53,6 @@ private:
     int fd_;
 };
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 // The path a chain of symbolic links ends at (the path itself when it is no
 // link); a relative link is taken from its own folder.  Too many links:
 // "Invalid filename", as the system says for a loop.
@@ -65,13 +63,13 @@ std::string LinkTarget(const std::string& path) {
         if (::lstat(at.c_str(), &lst) != 0 || !S_ISLNK(lst.st_mode)) return at;
         std::vector<char> buf(PATH_MAX + 1);
         const ssize_t n = ::readlink(at.c_str(), buf.data(), buf.size());
-        if (n < 0) Fail(errno, path, true);
-        if (static_cast<std::size_t>(n) >= buf.size()) Fail(ENAMETOOLONG, path, true);
+        if (n < 0) FailWriting(errno, path, at);
+        if (static_cast<std::size_t>(n) >= buf.size()) FailWriting(ENAMETOOLONG, path, at);
         std::string next(buf.data(), static_cast<std::size_t>(n));
-        if (next.empty()) Fail(ENOENT, path, true);
+        if (next.empty()) FailWriting(ENOENT, path, at);
         at = next.front() == '/' ? next : FolderOf(at) + "/" + next;
     }
-    Fail(ELOOP, path, true);
+    FailWriting(ELOOP, path, path);
 }
 
 mode_t DefaultMode() {
@@ -84,38 +82,72 @@ mode_t DefaultMode() {
 
 std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// "." + name + "." + the six letters or digits mkostemp puts in place of
-// "XXXXXX".
-constexpr std::size_t kTempTailLength = 6;
+// A save's temporary: "." + the target's name, cut to fit + "." + six
+// letters or digits at random + "." + the check.  The check, over the
+// target's whole name and the six, is what proves a left-over the save's
+// own: a user who names a file ".hall.ven.backup" or ".hall.ven.a1B2c3"
+// keeps it.
+constexpr std::size_t kRandomLength = 6;
+constexpr std::size_t kCheckLength = 10;
+constexpr std::size_t kTempExtra = 1 + 1 + kRandomLength + 1 + kCheckLength;
+
+std::string CheckOf(const std::string& name, std::string_view random) {
+    // 64-bit FNV-1a; its top 40 bits, which every byte reaches.
+    std::uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](unsigned char c) { h = (h ^ c) * 1099511628211ull; };
+    for (const char c : name) mix(static_cast<unsigned char>(c));
+    mix(0);
+    for (const char c : random) mix(static_cast<unsigned char>(c));
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string check(kCheckLength, '0');
+    for (std::size_t i = 0; i < kCheckLength; ++i) check[i] = kHex[(h >> (60 - 4 * i)) & 0xF];
+    return check;
+}
+
+std::string TemporaryName(const std::string& name, long nameMax, std::string_view random) {
+    const std::size_t room =
+        nameMax > static_cast<long>(kTempExtra) ? static_cast<std::size_t>(nameMax) - kTempExtra : 0;
+    std::size_t keep = std::min(name.size(), room);
+    // Cut between characters: a UTF-8 continuation byte starts none.
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    return "." + name.substr(0, keep) + "." + std::string(random) + "." + CheckOf(name, random);
+}
+
 bool IsTemporaryOf(const std::string& entry, const std::string& name) {
-    const std::size_t head = name.size() + 2;
-    if (entry.size() != head + kTempTailLength || entry[0] != '.' ||
-        entry.compare(1, name.size(), name) != 0 || entry[head - 1] != '.')
+    if (entry.size() < kTempExtra || entry[0] != '.') return false;
+    const std::size_t kept = entry.size() - kTempExtra;
+    const std::size_t randomAt = kept + 2;
+    if (kept > name.size() || entry.compare(1, kept, name, 0, kept) != 0 || entry[kept + 1] != '.' ||
+        entry[randomAt + kRandomLength] != '.')
         return false;
-    for (std::size_t i = head; i < entry.size(); ++i) {
-        const char c = entry[i];
-        const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (!alnum) return false;
-    }
-    return true;
+    const std::string_view random = std::string_view(entry).substr(randomAt, kRandomLength);
+    return entry.compare(entry.size() - kCheckLength, kCheckLength, CheckOf(name, random)) == 0;
 }
 
 // A temporary younger than this may belong to a save between creating it and
 // locking it; a left-over is removed by a later save instead.
 constexpr std::time_t kLeftoverAgeSeconds = 10;
 
-void RemoveLeftoversOf(const std::string& target) {
-    const std::string folder = FolderOf(target);
-    const std::string name = FileNameOf(target);
-    DIR* d = ::opendir(folder.c_str());
-    if (d == nullptr) return;
+// A folder, opened to name files in it whatever becomes of its path.
+int OpenFolder(const std::string& folder) {
+    return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+void RemoveLeftoversIn(int folder, const std::string& name) {
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return;
+    DIR* d = ::fdopendir(listed);
+    if (d == nullptr) {
+        ::close(listed);
+        return;
+    }
     std::vector<std::string> found;
     while (const dirent* e = ::readdir(d))
         if (IsTemporaryOf(e->d_name, name)) found.emplace_back(e->d_name);
     ::closedir(d);
     for (const std::string& entry : found) {
-        const std::string at = folder + "/" + entry;
-        Descriptor fd(::open(at.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        Descriptor fd(
+            ::openat(folder, entry.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
         if (fd.get() < 0) continue;
         struct stat st {};
         if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
@@ -123,7 +155,7 @@ void RemoveLeftoversOf(const std::string& target) {
         if (st.st_mtime > ::time(nullptr) - kLeftoverAgeSeconds) continue;
         // A save in progress holds its lock; a killed one holds none.
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
-        ::unlink(at.c_str());
+        ::unlinkat(folder, entry.c_str(), 0);
     }
 }
 
@@ -132,26 +164,6 @@ void RemoveLeftoversOf(const std::string& target) {
 FileTooLarge::FileTooLarge(std::size_t maxBytes, const std::string& path)
     : rtl::RuntimeError(1000 + EFBIG, "File too large: more than " + std::to_string(maxBytes) +
                                           " bytes (" + path + ")") {}
-
-int InOutCodeFromErrno(int err, bool creating) {
-    switch (err) {
-        case ENOENT: return creating ? InOutError::PathNotFound : InOutError::FileNotFound;
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case ELOOP: return InOutError::PathNotFound;
-        case EMFILE:
-        case ENFILE: return InOutError::TooManyOpenFiles;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-        case EISDIR:
-        case ETXTBSY: return InOutError::AccessDenied;
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return InOutError::DiskFull;
-        default: return IsKnownCode(err) ? 1000 + err : err;
-    }
-}
 
 std::string ReadWholeFile(const std::string& path) {
     return ReadWholeFile(path, static_cast<std::size_t>(-1));
@@ -189,27 +201,39 @@ void SaveFileAtomically(const std::string& path, std::string_view contents) {
     // Follow a symbolic link to the file it names, also when that file does
     // not exist yet: the link stays and the file appears where it points.
     const std::string target = LinkTarget(path);
+    const std::string name = FileNameOf(target);
+    Descriptor folder(OpenFolder(FolderOf(target)));
+    if (folder.get() < 0) FailWriting(errno, path, target);
 
     mode_t mode = 0;
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) throw InOutError(InOutError::AccessDenied, path);
-        if (::access(target.c_str(), W_OK) != 0) Fail(errno, path, true);
+    if (::fstatat(folder.get(), name.c_str(), &st, 0) == 0) {
+        if (!S_ISREG(st.st_mode)) FailWriting(EISDIR, path, target);
+        if (::faccessat(folder.get(), name.c_str(), W_OK, 0) != 0) FailWriting(errno, path, target);
         mode = st.st_mode & 07777;
     } else if (errno != ENOENT) {
-        Fail(errno, path, true);
+        FailWriting(errno, path, target);
     } else {
         mode = DefaultMode();
     }
 
-    RemoveLeftoversOf(target);
+    RemoveLeftoversIn(folder.get(), name);
 
-    std::string temp = FolderOf(target) + "/." + FileNameOf(target) + ".XXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
-    if (fd.get() < 0) Fail(errno, path, true);
-    const std::string tempPath(name.data());
+    const long nameMax = rtl::NameMaxOf(FolderOf(target));
+    std::random_device random;
+    static constexpr char kDrawn[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    std::string tempName;
+    int made = -1;
+    for (int tries = 0; made < 0 && tries < 100; ++tries) {
+        std::string drawn(kRandomLength, '0');
+        for (char& c : drawn) c = kDrawn[random() % 62];
+        tempName = TemporaryName(name, nameMax, drawn);
+        made = ::openat(folder.get(), tempName.c_str(),
+                        O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+        if (made < 0 && errno != EEXIST) break;
+    }
+    if (made < 0) FailWriting(errno, path, target);
+    Descriptor fd(made);
     // The lock tells a later save that this temporary is no left-over.  It
     // belongs to the open file, which `held` keeps open until the rename is
     // done, also once `fd` is closed.
@@ -230,21 +254,23 @@ void SaveFileAtomically(const std::string& path, std::string_view contents) {
     }
     if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
     if (fd.Close() != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0) err = errno;
+    if (err == 0 && ::renameat(folder.get(), tempName.c_str(), folder.get(), name.c_str()) != 0) err = errno;
     if (err != 0) {
-        ::unlink(tempPath.c_str());
-        Fail(err, path, true);
+        ::unlinkat(folder.get(), tempName.c_str(), 0);
+        FailWriting(err, path, target);
     }
 
     // Make the rename itself durable.  The new file is complete and in place
     // whatever happens here, so a failure is not reported.
-    Descriptor dir(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
+    Descriptor sync(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (sync.get() >= 0) ::fsync(sync.get());
 }
 
 void RemoveSaveLeftovers(const std::string& path) {
     try {
-        RemoveLeftoversOf(LinkTarget(path));
+        const std::string target = LinkTarget(path);
+        Descriptor folder(OpenFolder(FolderOf(target)));
+        if (folder.get() >= 0) RemoveLeftoversIn(folder.get(), FileNameOf(target));
     } catch (const std::exception&) {
         // A link that leads nowhere has no temporaries to remove.
     }

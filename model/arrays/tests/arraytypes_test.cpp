@@ -112,7 +112,7 @@ const RuleRow kRules[] = {
     {"own model per element", [](const TArrayTypeInfo& t) { return t.OwnModelPerElement; },
      {3, 4, 6, 9, 10, 11, 13, 15, 16, 17, 18}},
     {"one set of grid link points", [](const TArrayTypeInfo& t) { return t.SingleGridLinkSet; },
-     {5, 6, 14, 15, 16, 17}},
+     {5, 6, 10, 14, 15, 16, 17}},
     {"one model", [](const TArrayTypeInfo& t) { return t.ModelCount() == 1; },
      {0, 1, 2, 5, 7, 12, 14}},
     {"three models", [](const TArrayTypeInfo& t) { return t.ModelCount() == 3; }, {17}},

@@ -325,10 +325,11 @@ TEST(FlyingDetailBase, SilverAndRedDotCounts) {
     } cases[] = {
         // Grid: 3 front holes, rear link, alternate rear link; cabinet: front
         // and rear link holes (3 splays: no silver cabinet holes).  Subwoofer
-        // grids have no alternate rear link dot.
+        // grids have no alternate rear link dot, under mini cabinets too.
         {1, 3, rtl::colors::Silver, 7u},
         {5, 3, rtl::colors::Silver, 6u},
         {6, 3, rtl::colors::Silver, 6u},
+        {10, 3, rtl::colors::Silver, 6u},
         // Two red pick points always; the single hole of a one-choice cabinet red.
         {1, 1, rtl::colors::Red, 3u},
         {1, 4, rtl::colors::Red, 2u},

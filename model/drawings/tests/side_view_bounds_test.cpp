@@ -118,7 +118,7 @@ Drawn DrawCase(const TypeCase& t, int rigMode, Rigging rig, Counts n, bool curve
 }
 
 template <class F>
-void ForEveryCase(F&& check) {
+void ForEveryCase(F&& check, bool printing = false) {
     for (const TypeCase& t : kTypes)
         for (int rigMode : {1, 2}) {
             if (rigMode == 2 && !t.stacks) continue;
@@ -133,7 +133,7 @@ void ForEveryCase(F&& check) {
                         for (bool metric : {true, false})
                             for (Picture pic : kPictures) {
                                 const Counts n = !most ? t.one : (rigMode == 1 ? t.flownMost : t.stackedMost);
-                                check(DrawCase(t, rigMode, rig, n, curved, metric, pic), pic);
+                                check(DrawCase(t, rigMode, rig, n, curved, metric, pic, printing), pic);
                             }
         }
 }
@@ -199,6 +199,24 @@ bool InHull(const std::vector<Point>& hull, Point p) {
     for (size_t i = 0; i < hull.size(); ++i)
         if (Cross(hull[i], hull[(i + 1) % hull.size()], p) < 0) return false;
     return true;
+}
+
+// A link point not in use (grey) lies on the flying grid, the first sky-blue
+// shape: one beside it would read as a pick point in mid-air.
+TEST(SideViewBounds, UnusedLinkPointsLieOnTheGrid) {
+    ForEveryCase([](const Drawn& d, Picture) {
+        const auto polygons = d.canvas->OfKind(OpKind::Polygon);
+        const auto grid = std::find_if(polygons.begin(), polygons.end(),
+                                       [](const CanvasOp* op) { return op->brush.color == colors::SkyBlue; });
+        for (const CanvasOp* dot : d.canvas->OfKind(OpKind::Ellipse)) {
+            if (dot->brush.color != colors::Grey) continue;
+            ASSERT_NE(grid, polygons.end()) << d.what;
+            const std::vector<Point> hull = Hull((*grid)->points);
+            const Point m{(dot->rect.left + dot->rect.right) / 2, (dot->rect.top + dot->rect.bottom) / 2};
+            EXPECT_TRUE(InHull(hull, m) || InHull(hull, {m.x, m.y - 1}))  // on the underside
+                << d.what << ": dot at " << m.x << "," << m.y;
+        }
+    });
 }
 
 TEST(SideViewBounds, GravitySymbolOnThePlumbLineWithinTheArray) {
@@ -397,4 +415,20 @@ TEST(SideViewBounds, RulerLabelsStandClearOfTheDrawing) {
                         EXPECT_GE(vertical, 1) << what;
                     }
     EXPECT_GT(drawings, 200);
+}
+
+// The centre-of-gravity symbol covers no cabinet's number, on screen or paper.
+TEST(SideViewBounds, GravitySymbolCoversNoCabinetNumber) {
+    for (bool printing : {false, true})
+        ForEveryCase([&](const Drawn& d, Picture) {
+            const CanvasOp* disc = GravityDisc(*d.canvas);
+            ASSERT_NE(disc, nullptr) << d.what;
+            for (const CanvasOp* op : d.canvas->OfKind(OpKind::TextOut)) {
+                if (op->brush.color != colors::Cream) continue;
+                const rtl::Rect box{op->points[0].x, op->points[0].y, op->points[0].x + op->textWidth,
+                                    op->points[0].y + op->textHeight};
+                EXPECT_FALSE(Meets(box, disc->rect))
+                    << d.what << (printing ? " paper" : "") << ": cabinet " << op->text;
+            }
+        }, printing);
 }

@@ -192,11 +192,12 @@ TEST(SideView, OneCabinetFlownWorkedPicture) {
     EXPECT_EQ(y->brush.color, colors::Yellow);
     EXPECT_EQ(y->font.color, colors::Black);
 
-    // Number at the middle of the depth, moved up by half the 12-point font
-    // height the "Z" left (-16 div 2).
+    // Number at the middle of the depth (302), moved up by half the 12-point
+    // font height the "Z" left (-16 div 2), then a blank (8) left of the
+    // symbol (288..328, below) that would cover it: its middle 306 < 308.
     const CanvasOp* number = c.FindText("1");
     ASSERT_NE(number, nullptr);
-    EXPECT_EQ(number->points[0], (Point{302, 210}));
+    EXPECT_EQ(number->points[0], (Point{288 - 8 - 8, 210}));
     EXPECT_EQ(number->fontSize, 10);
     EXPECT_EQ(number->brush.color, colors::Cream);
     EXPECT_EQ(number->font.color, colors::Black);

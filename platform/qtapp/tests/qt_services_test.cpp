@@ -164,14 +164,16 @@ TEST(PdfJob, PagesAndPageSizeFollowTheJob) {
 TEST(PdfJob, AFileThatCannotBeOpenedGivesNoJobAndIsLeftAlone) {
     ScratchFolder dir;
     ASSERT_TRUE(QDir(dir.Dir()).mkdir(QStringLiteral("hall.pdf")));
-    const QString paths[] = {dir.Path(QStringLiteral("hall.pdf")),
-                             dir.Path(QStringLiteral("no such folder/x.pdf"))};
-    for (const QString& path : paths) {
+    const std::pair<QString, QString> cases[] = {
+        {dir.Path(QStringLiteral("hall.pdf")), "File access denied: it is a folder, not a file"},
+        {dir.Path(QStringLiteral("no such folder/x.pdf")),
+         "The folder " + dir.Path(QStringLiteral("no such folder")) + " does not exist"}};
+    for (const auto& [path, why] : cases) {
         QString error;
         EXPECT_EQ(qtapp::StartPdfJob(path, PageOrientation::Portrait, "Venue", &error), nullptr);
-        EXPECT_EQ(error, "Cannot write the file \"" + path + "\".");
+        EXPECT_EQ(error, why + " (" + path + ")");
     }
-    EXPECT_TRUE(QFileInfo(paths[0]).isDir());
+    EXPECT_TRUE(QFileInfo(cases[0].first).isDir());
 }
 
 // ---------------------------------------------------------------------------

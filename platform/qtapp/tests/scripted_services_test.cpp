@@ -194,6 +194,6 @@ TEST(ScriptedServices, APrintJobRefusedOrUnwritableGivesNoJob) {
     EXPECT_EQ(s.BeginPrint(0, PageOrientation::Landscape, "Array"), nullptr);
     EXPECT_EQ(s.Kinds(), (QStringList{"BeginPrint", "BeginPrint", "ShowError"}));
     EXPECT_EQ(s.Calls()[0].args, (QStringList{"0", "Landscape", "Array"}));
-    EXPECT_EQ(s.Errors(), QStringList{"Cannot write the file \"" + dir.Dir() + "\"."});
+    EXPECT_EQ(s.Errors(), QStringList{"File access denied: it is a folder, not a file (" + dir.Dir() + ")"});
     EXPECT_TRUE(QFileInfo(dir.Dir()).isDir());
 }

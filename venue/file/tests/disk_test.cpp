@@ -17,6 +17,7 @@
 
 #include "platform/core/errors.h"
 #include "venue/file/disk.h"
+#include "venue/file/tests/killed_save.h"
 
 using namespace venuefile;
 
@@ -198,11 +199,14 @@ TEST(SavingAFile, LinkIntoAMissingFolderOrALoopIsRefused) {
     ASSERT_EQ(::symlink((dir / "gone/target.ven").c_str(), (dir / "missing.ven").c_str()), 0);
     ASSERT_EQ(::symlink("loop-b.ven", (dir / "loop-a.ven").c_str()), 0);
     ASSERT_EQ(::symlink("loop-a.ven", (dir / "loop-b.ven").c_str()), 0);
-    for (const char* name : {"missing.ven", "loop-a.ven"}) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"missing.ven", "The folder " + (dir / "gone") + " does not exist"},
+        {"loop-a.ven", "Invalid filename: the symbolic links on the way lead round in a loop"}};
+    for (const auto& [name, why] : cases) {
         SCOPED_TRACE(name);
         std::string text;
         EXPECT_EQ(CodeOf(SaveX, dir / name, &text), 3);
-        EXPECT_EQ(text, "Invalid filename (" + (dir / name) + ")");
+        EXPECT_EQ(text, why + " (" + (dir / name) + ")");
         struct stat st {};
         ASSERT_EQ(::lstat((dir / name).c_str(), &st), 0);
         EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -210,13 +214,39 @@ TEST(SavingAFile, LinkIntoAMissingFolderOrALoopIsRefused) {
     EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"loop-a.ven", "loop-b.ven", "missing.ven"}));
 }
 
-TEST(SavingAFile, MissingFolderLeavesNothingBehind) {
+// A save that cannot be made says what stands in its way, and leaves
+// nothing behind.
+TEST(SavingAFile, MissingFolderOrANameTooLongIsSaidAndLeavesNothingBehind) {
     TempFolder dir;
-    std::string text;
-    const std::string target = dir / "no-such-folder/hall.ven";
-    EXPECT_EQ(CodeOf(SaveX, target, &text), 3);
-    EXPECT_EQ(text, rtl::InOutError::TextFor(3) + " (" + target + ")");
-    EXPECT_TRUE(Entries(dir.path()).empty());
+    WriteRaw(dir / "plain", "x");
+    const std::pair<std::string, std::string> cases[] = {
+        {dir / "gone/deeper/hall.ven", "The folder " + (dir / "gone") + " does not exist"},
+        {dir / "plain/hall.ven", "Invalid filename: " + (dir / "plain") + " is a file, not a folder"},
+        {dir / std::string(256, 'n'),
+         "Invalid filename: the name has 256 bytes, more than the 255 a name in " + dir.path() + " can hold"}};
+    for (const auto& [target, why] : cases) {
+        std::string text;
+        EXPECT_EQ(CodeOf(SaveX, target, &text), 3);
+        EXPECT_EQ(text, why + " (" + target + ")");
+    }
+    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"plain"});
+}
+
+// Every name the folder holds (255 bytes) is saved, and what a killed save
+// of it left is removed by the next save.
+TEST(SavingAFile, EveryNameTheFolderHoldsIsSavedAndCleanedUpAfter) {
+    TempFolder dir;
+    std::string accented = "x";
+    for (int i = 0; i < 125; ++i) accented += "\xC3\xA9";  // é
+    for (const std::string& name : {std::string(251, 'a') + ".ven", accented + ".ven", std::string("h.ven")}) {
+        SaveFileAtomically(dir / name, "x");
+        const std::string left = killed_save::KillASave(dir.path(), name);
+        ASSERT_NE(left, "");
+        killed_save::MakeOld(dir / left);
+        SaveFileAtomically(dir / name, "again");
+        EXPECT_EQ(Entries(dir.path()).count(left), 0u);
+        EXPECT_EQ(ReadRaw(dir / name), "again");
+    }
 }
 
 TEST(SavingAFile, TargetThatIsAFolderIsLeftAlone) {
@@ -225,7 +255,7 @@ TEST(SavingAFile, TargetThatIsAFolderIsLeftAlone) {
     WriteRaw(dir / "hall.ven/inside", "keep");
     std::string text;
     EXPECT_EQ(CodeOf(SaveX, dir / "hall.ven", &text), 5);
-    EXPECT_EQ(text, "File access denied (" + (dir / "hall.ven") + ")");
+    EXPECT_EQ(text, "File access denied: it is a folder, not a file (" + (dir / "hall.ven") + ")");
     EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"hall.ven"});
     EXPECT_EQ(ReadRaw(dir / "hall.ven/inside"), "keep");
 }

@@ -10,10 +10,10 @@
 
 #include <cmath>
 #include <csignal>
-#include <ctime>
 #include <limits>
 
 #include "venue/storage/venue_storage.h"
+#include "venue/file/tests/killed_save.h"
 #include "venue/storage/tests/storage_test_util.h"
 
 using namespace storage_test;
@@ -43,14 +43,14 @@ protected:
 
 TEST_F(FailedSave, MissingFolder) {
     EXPECT_EQ(ErrorOf([&] { SaveVenueToFile(venue_, dir_ / "gone/hall"); }),
-              "Invalid filename (" + (dir_ / "gone/hall.ven") + ")");
+              "The folder " + (dir_ / "gone") + " does not exist (" + (dir_ / "gone/hall.ven") + ")");
     ExpectPreviousKept();
 }
 
 TEST_F(FailedSave, TargetIsAFolder) {
     ASSERT_EQ(::mkdir((dir_ / "folder.ven").c_str(), 0700), 0);
     EXPECT_EQ(ErrorOf([&] { SaveVenueToFile(venue_, dir_ / "folder"); }),
-              "File access denied (" + (dir_ / "folder.ven") + ")");
+              "File access denied: it is a folder, not a file (" + (dir_ / "folder.ven") + ")");
     EXPECT_EQ(dir_.Entries(), (std::set<std::string>{"folder.ven", "hall.ven"}));
     EXPECT_EQ(ReadRaw(dir_ / "hall.ven"), previous_);
 }
@@ -139,42 +139,28 @@ TEST_F(FailedSave, NoNameIsAnInvalidFilename) {
     ExpectPreviousKept();
 }
 
-// A save killed before its rename leaves its complete temporary beside the
-// file; the next save of that file removes it, and only such left-overs.  A
-// temporary only just made may belong to a save that has not locked it yet.
-TEST_F(FailedSave, NextSaveRemovesTheLeftoversOfAKilledSave) {
-    const struct {
-        const char* name;
-        bool removed;
-        bool fresh = false;  // written now, else a minute ago
-    } cases[] = {
-        {".hall.ven.a1B2c3", true},    // a killed save's temporary
-        {".hall.ven.ZZZZZZ", true},
-        {".hall.ven.held00", false},   // a save still running holds it
-        {".hall.ven.new000", false, true},  // one just starting, not locked yet
-        {".hall.ven.bak", false},      // not the temporaries' form
-        {".hall.ven.a1B2c3d", false},
-        {".hall.ven.a1-2c3", false},
-        {"hall.ven.a1B2c3", false},
-        {".other.ven.a1B2c3", false},  // another file's
-        {".hall.VEN.a1B2c3", false},
-    };
-    std::set<std::string> kept{"hall.ven"};
-    for (const auto& c : cases) {
-        WriteRaw(dir_ / c.name, previous_);
-        if (!c.fresh) {
-            timespec now{};
-            ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &now), 0);
-            const timespec times[2] = {{now.tv_sec - 60, 0}, {now.tv_sec - 60, 0}};
-            ASSERT_EQ(::utimensat(AT_FDCWD, (dir_ / c.name).c_str(), times, 0), 0);
-        }
-        if (!c.removed) kept.insert(c.name);
-    }
-    const int held = ::open((dir_ / ".hall.ven.held00").c_str(), O_RDONLY);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+// A save killed before its rename leaves its temporary beside the file; the
+// next save of that file removes it, and nothing a user named, however
+// alike.  A temporary only just made may belong to a save that has not
+// locked it yet.
+TEST_F(FailedSave, NextSaveRemovesOnlyTheLeftoversOfKilledSaves) {
+    using killed_save::KillASave;
+    const std::string killed = KillASave(dir_.path(), "hall.ven"), held = KillASave(dir_.path(), "hall.ven"),
+                      fresh = KillASave(dir_.path(), "hall.ven"), others = KillASave(dir_.path(), "other.ven");
+    ASSERT_EQ((std::set<std::string>{killed, held, fresh, others, ""}).size(), 5u);
+    std::string altered = killed;
+    altered.back() = altered.back() == '0' ? '1' : '0';
+    // A user's notes, the form the temporaries once had, a left-over's name
+    // with its check changed.
+    std::set<std::string> kept{".hall.ven.backup", ".hall.ven.copy01", ".hall.ven.a1B2c3", altered};
+    for (const std::string& user : kept) WriteRaw(dir_ / user, previous_);
+    kept.insert({held, others, killed});
+    for (const std::string& name : kept) killed_save::MakeOld(dir_ / name);
+    kept.erase(killed);
+    kept.insert({"hall.ven", fresh});
+    const int lock = ::open((dir_ / held).c_str(), O_RDONLY);  // a save still running
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
     SaveVenueToFile(venue_, dir_ / "hall");
-    ::close(held);
+    ::close(lock);
     EXPECT_EQ(dir_.Entries(), kept);
-    EXPECT_EQ(Lines(ReadRaw(dir_ / "hall.ven")).at(0), "new design");
 }
