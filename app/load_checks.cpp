@@ -60,14 +60,24 @@ bool IsStepOf(TLoudspeakerArray& a, int e, int index, double angle) {
     return index < a.CurrentBox->SplayCount && SameAngle(angle, a.CurrentBox->SplayAngles[index]);
 }
 
-// What is wrong with joint k's angle as its row shows the joint; nothing
-// when the two agree.  Besides what the row shows, a joint may hold what
-// the window's own controls and designs set there: the stacked top-angle
-// up/down steps joint 0 by the first model's table whatever row 0 is, and
-// the design of one cabinet of each model raises the Hoba-Bexa joint by
-// the subwoofer's table.
-std::optional<std::string> Mismatch(TLoudspeakerArray& a, rules::ArrayType type, int rigMode, int k,
-                                    int n1, int n2, double angle, int index) {
+// How many joints from the top rows show: the array's, or none where a
+// type whose rows do not stack is stacked (its flown rows tell nothing of
+// a stacked joint).
+int JointsShown(rules::ArrayType type, int rigMode, int n1, int n2, int n3) {
+    const rules::GridRows rows = rules::TypeControlsFor(type).Rows;
+    const bool shown = rigMode == rules::kFlown ||
+                       (rows != rules::GridRows::Mix && rows != rules::GridRows::SingleFlownOnly);
+    if (!shown) return 0;
+    return rules::IsSingleModel(type) ? n1 : n1 + n2 + n3;
+}
+
+}  // namespace
+
+std::optional<TJointShown> JointShownOtherwise(TLoudspeakerArray& a, int rigMode, int k, int n1, int n2,
+                                               const TSplay& splay, int chosenAllowed) {
+    const rules::ArrayType type = a.ArrayType();
+    const double angle = splay.Angle[k];
+    const int index = splay.ChoiceIndex[k];
     if (k == 0 && (rigMode == rules::kFlown || IsStepOf(a, 0, index, angle))) return {};
     const rules::RowText row = rules::RowTextFor(type, rigMode, k, n1, n2);
     switch (row.Shows) {
@@ -75,13 +85,18 @@ std::optional<std::string> Mismatch(TLoudspeakerArray& a, rules::ArrayType type,
         if (IsStepOf(a, row.Element, index, angle)) return {};
         const TBox& box = *a.CurrentBox;
         if (index < box.SplayCount)
-            return "step " + std::to_string(index) + " (\"" + Trimmed(box.SplayTexts[index]) + "\") of the " +
-                   box.ModelName + " cabinet gives " + rtl::FormatGeneral(box.SplayAngles[index]);
+            return TJointShown{box.SplayAngles[index], index,
+                               "step " + std::to_string(index) + " (\"" + Trimmed(box.SplayTexts[index]) +
+                                   "\") of the " + box.ModelName + " cabinet gives " +
+                                   rtl::FormatGeneral(box.SplayAngles[index])};
         // No label: a design that sets the joint by another model's table
         // leaves such an index, with one of the cabinet's own steps.
         for (int j = 0; j < box.SplayCount; ++j)
             if (SameAngle(angle, box.SplayAngles[j])) return {};
-        return "no step of the " + box.ModelName + " cabinet gives it";
+        // The list shows the last step there is, as a step down from such
+        // an index would.
+        const int last = std::max(box.SplayCount - 1, 0);
+        return TJointShown{box.SplayAngles[last], last, "no step of the " + box.ModelName + " cabinet gives it"};
     }
     case rules::RowShows::StackBarValue: {
         // The row shows the hole nearest to the angle; the bar stands at
@@ -90,20 +105,25 @@ std::optional<std::string> Mismatch(TLoudspeakerArray& a, rules::ArrayType type,
         bar.SelectNearestHole(angle);
         const double hole = bar.Angles[bar.CurrentIndex];
         if (SameAngle(angle, hole)) return {};
-        return "the ground-stack bar's nearest hole gives " + rtl::FormatGeneral(hole);
+        return TJointShown{hole, index, "the ground-stack bar's nearest hole gives " + rtl::FormatGeneral(hole)};
     }
     case rules::RowShows::JoinAngle: {
         a.SelectCabinet(row.Element);
         const TBox& box = *a.CurrentBox;
         if (SameAngle(angle, box.JoinSplay)) return {};
-        return "the " + box.ModelName + " cabinet joins at " + rtl::FormatGeneral(box.JoinSplay);
+        return TJointShown{box.JoinSplay, index,
+                           "the " + box.ModelName + " cabinet joins at " + rtl::FormatGeneral(box.JoinSplay)};
     }
     case rules::RowShows::AllowedAngle: {
-        if (AllowedAngleEntry(angle) || IsStepOf(a, row.Element, index, angle)) return {};
+        const double chosen = AllowedAngles.Angles[chosenAllowed];
+        if (SameAngle(angle, chosen)) return {};
+        // The design of one cabinet of each model raises the joint by the
+        // subwoofer's table.
+        if (n1 == 1 && n2 == 1 && IsStepOf(a, row.Element, index, angle)) return {};
         std::string entries;
         for (int j = 0; j < AllowedAngles.Count; ++j)
             entries += (j > 0 ? ", " : "") + rtl::FormatGeneral(AllowedAngles.Angles[j]);
-        return "not one of the allowed angles " + entries;
+        return TJointShown{chosen, index, "not one of the allowed angles " + entries};
     }
     case rules::RowShows::SplayAngle:
         return {};  // set by its angle: the row shows the angle itself
@@ -111,7 +131,15 @@ std::optional<std::string> Mismatch(TLoudspeakerArray& a, rules::ArrayType type,
     return {};
 }
 
-}  // namespace
+void LayJointsAsShown(TLoudspeakerArray& array, int rigMode, int n1, int n2, int n3, TSplay& splay) {
+    const int joints = JointsShown(array.ArrayType(), rigMode, n1, n2, n3);
+    for (int k = 0; k < joints; ++k)
+        if (const std::optional<TJointShown> shown =
+                JointShownOtherwise(array, rigMode, k, n1, n2, splay, AllowedAngles.ChosenIndex)) {
+            splay.Angle[k] = shown->Angle;
+            splay.ChoiceIndex[k] = shown->Index;
+        }
+}
 
 std::string InFile(const std::string& what, const std::string& path, int line) {
     return what + " (" + path + (line > 0 ? ", line " + std::to_string(line) : std::string()) + ")";
@@ -168,11 +196,7 @@ void CheckSplay(TLoudspeakerArray& array, int rigMode, int n1, int n2, int n3, c
                 const TVenueFileLines& lines, const std::string& path) {
     const rules::ArrayType type = array.ArrayType();
     const int cabinets = rules::IsSingleModel(type) ? n1 : n1 + n2 + n3;
-    // A type whose rows do not stack shows a stacked array with its flown
-    // rows: no row tells what a joint of it shows.
-    const rules::GridRows rows = rules::TypeControlsFor(type).Rows;
-    const bool rowsShown = rigMode == rules::kFlown ||
-                           (rows != rules::GridRows::Mix && rows != rules::GridRows::SingleFlownOnly);
+    const int shown = JointsShown(type, rigMode, n1, n2, n3);
     for (int k = 0; k < cabinets; ++k) {
         const int line = lines.SplayAngle(k);
         if (line == 0) continue;  // a pair the file's layout does not hold
@@ -180,10 +204,12 @@ void CheckSplay(TLoudspeakerArray& array, int rigMode, int n1, int n2, int n3, c
         if (index < 0 || index > kLastStep)
             Refuse("Splay index " + std::to_string(k), index,
                    "no cabinet has a step " + std::to_string(index), path, line + 1);
+        if (k >= shown) continue;
+        // The load chooses the allowed angle the file holds.
         const double angle = splay.Angle[k];
-        if (!rowsShown) continue;
-        if (const std::optional<std::string> why = Mismatch(array, type, rigMode, k, n1, n2, angle, index))
-            Refuse("Splay angle " + std::to_string(k), angle, *why, path, line);
+        const int chosen = AllowedAngleEntry(angle).value_or(AllowedAngles.ChosenIndex);
+        if (const std::optional<TJointShown> row = JointShownOtherwise(array, rigMode, k, n1, n2, splay, chosen))
+            Refuse("Splay angle " + std::to_string(k), angle, row->Why, path, line);
     }
 }
 

@@ -12,7 +12,8 @@
 // table), by the ground-stack bar's hole, by the junction of a downfill
 // model or by the allowed-angle table, while the rig is computed from the
 // angle.  A file whose angle is not the one its joint shows would be shown
-// as one rig and computed as another.
+// as one rig and computed as another.  The window's hand-over lays its own
+// joints by the same rows (LayJointsAsShown), so every file it writes loads.
 
 #include <optional>
 #include <string>
@@ -51,15 +52,38 @@ private:
 // the page allows none); one no up/down can stand at is refused.
 void TakeValues(const TForm1& w, VenueData& values, const TVenueFileLines& lines, const std::string& path);
 
-// The splay list of a file loaded without a design of its own: `array` is
-// set up as the window's hand-over sets it (type, rig mode, counts).  Every
-// joint from the top to the last cabinet the file holds: its index a step
-// of a cabinet's table (0 to 8), and its angle the one its row shows: the
-// step of its cabinet's table, the hole of the ground-stack bar nearest to
-// it, the downfill model's junction, an entry of the allowed-angle table;
-// the top angle of a flown array and the joints set by their angle alone
-// are free.  "Splay angle 2 = 7.5: step 1 ("1.0") of the Arvo cabinet gives
-// 1 (hall.ven, line 36)".
+// What joint k's row shows where its angle is another: the angle and step
+// the row gives, and what is wrong with the joint's angle.  `array` is set
+// up as the window's hand-over sets it (type, rig mode, counts).  A row
+// shows the step of its cabinet's table that the joint's index names, the
+// hole of the ground-stack bar nearest to its angle, the downfill model's
+// junction, or the allowed-angle table's entry `chosenAllowed`; the top
+// angle of a flown array and the joints set by their angle alone are free.
+// Besides what its row shows, a joint may hold what the window's own
+// controls and designs set there: the stacked top-angle up/down steps joint
+// 0 by the first model's table whatever row 0 is, and the design of one
+// cabinet of each model raises the Hoba-Bexa joint by the subwoofer's
+// table.
+struct TJointShown {
+    double Angle;
+    int Index;
+    std::string Why;  // "step 1 ("1.0") of the Arvo cabinet gives 1"
+};
+std::optional<TJointShown> JointShownOtherwise(TLoudspeakerArray& array, int rigMode, int k, int n1, int n2,
+                                               const TSplay& splay, int chosenAllowed);
+
+// Every joint its row shows otherwise takes the angle and step its row
+// shows: a change of the counts, the rig mode or the type leaves joints in
+// rows their angles do not fit (a bar's tilt on a step row, a step at a
+// junction, a flown table's step under the stacked table).
+void LayJointsAsShown(TLoudspeakerArray& array, int rigMode, int n1, int n2, int n3, TSplay& splay);
+
+// The splay list of a file loaded without a design of its own: every joint
+// from the top to the last cabinet the file holds has an index that is a
+// step of a cabinet's table (0 to 8), and the angle its row shows, the
+// allowed angle the load chooses at the Hoba-Bexa joint included.
+// "Splay angle 2 = 7.5: step 1 ("1.0") of the Arvo cabinet gives 1
+// (hall.ven, line 36)".
 void CheckSplay(TLoudspeakerArray& array, int rigMode, int n1, int n2, int n3, const TSplay& splay,
                 const TVenueFileLines& lines, const std::string& path);
 

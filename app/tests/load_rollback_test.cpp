@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -154,7 +155,11 @@ TEST(LoadRollback, EachRefusalNamesItsValueAndLineAndTheWindowStaysAsItWas) {
 
 // Each type, flown and stacked where offered, at its largest and smallest
 // first count, designed and then by hand (the lists' last steps, the top
-// angle up), saved as it stands: a load takes it.
+// angle up), saved as it stands: a load takes it.  So does a design by hand
+// whose joints a change moves into rows of other kinds (the bar's tilt on a
+// step row, a step at a junction, a Hoba step at the allowed angle's joint,
+// the flown top angle and the flown table's steps under the stacked
+// table), and a fresh load of it shows the figures the window showed.
 TEST(LoadRollback, EveryFileTheWindowWritesLoadsAgain) {
     TestWindow t;
     const std::string file = t.user.Path("written");
@@ -183,6 +188,63 @@ TEST(LoadRollback, EveryFileTheWindowWritesLoadsAgain) {
                     EXPECT_NO_THROW(t->ReadLoadableVenueFile(file + ".ven")) << byHand;
                 }
             }
+
+    // The same, `fewer` cabinets of the first model below its largest
+    // count; before a window's first design a coverage stop of 0 leaves
+    // nothing to design, and the angles stay as they were.
+    using T = TArrayType;
+    using U = qtapp::UDBtnType;
+    enum Change { N1Up, N1Down, N2Up, ToStacked, ToFlown };
+    const struct {
+        T type;
+        bool stacked;
+        int fewer;
+        std::vector<Change> changes;
+        bool coverage = true;
+    } rows[] = {
+        {T::Arvo, true, 2, {N1Up}},           {T::Arvo, true, 0, {N1Down, N1Down}},
+        {T::Dovi, true, 0, {N1Down}},         {T::Dovi, true, 1, {N1Up}},
+        {T::ArvoGiraF, false, 5, {N1Up}},     {T::ArvoGiraF, false, 5, {N1Down}},
+        {T::ArvoGiraF, false, 5, {N2Up}},     {T::DoviElka, false, 5, {N1Down}},
+        {T::DoviElka, false, 5, {N2Up}},      {T::DoviElka, true, 0, {N1Down}},
+        {T::DoviElka, true, 0, {N2Up}},       {T::BexaCadri, false, 5, {N1Down}},
+        {T::BexaCadri, true, 5, {N1Down}},    {T::BexaCadri, true, 5, {N2Up}},
+        {T::HobaBexa, false, 1, {N1Up}},      {T::HobaBexa, false, 0, {N1Down}},
+        {T::HobaBexa, false, 0, {N2Up, N1Down}},
+        {T::Arvo, false, 0, {ToStacked}},     {T::Dovi, false, 0, {ToStacked}},
+        {T::Elka, false, 0, {ToStacked}},     {T::DoviElka, false, 0, {ToStacked}},
+        {T::Bexa, true, 0, {ToFlown, ToStacked}}, {T::ArvoGiraF, false, 5, {N1Down}, false},
+    };
+    TestWindow bare, fresh;
+    const auto shown = [](const TForm1& f) {
+        QStringList s{f.FFlab->text()};
+        for (const QTableWidget* g : {f.ArvoStrGrid, f.BexaStrGrid})
+            for (int r = 0; !g->isHidden() && r < g->rowCount(); ++r) s << (g->item(r, 1) ? g->item(r, 1)->text() : "");
+        return s;
+    };
+    for (const auto& r : rows) {
+        TForm1& w = r.coverage ? *t : *bare;
+        w.tbauto->click(), w.flyrad->click(), w.TypeRadio(r.type)->click();
+        if (r.stacked) w.stackrad->click();
+        for (int k = 0; k < 40; ++k) w.numbox1updn->Press(U::Next), w.numbox2updn->Press(U::Prev);
+        for (int k = 0; k < r.fewer; ++k) w.numbox1updn->Press(U::Prev);
+        if (!r.coverage) w.CovStop->setText("0");
+        w.DesignTBut->click();
+        if (r.coverage) w.tbman->click();
+        SCOPED_TRACE(w.FArrayType + (r.stacked ? " stacked " : " flown ") + std::to_string(w.FNumBoxes1) + "+" +
+                     std::to_string(w.FNumBoxes2));
+        for (const Change c : r.changes) {
+            if (c == N1Up || c == N1Down) w.numbox1updn->Press(c == N1Up ? U::Next : U::Prev);
+            if (c == N2Up) w.numbox2updn->Press(U::Next);
+            if (c == ToStacked) w.stackrad->click();
+            if (c == ToFlown) w.flyrad->click(), w.tbman->click();
+        }
+        w.FVenue->SaveToFile(file);
+        EXPECT_NO_THROW(w.ReadLoadableVenueFile(file + ".ven"));
+        fresh.Load(ReadFile(file + ".ven"));
+        EXPECT_EQ(shown(*fresh), shown(w));
+        EXPECT_NEAR(fresh->FVenue->TopHeight, w.FVenue->TopHeight, 1e-9);
+    }
 }
 
 // A Hoba-Bexa design by hand keeps its joint at an allowed angle, no step
@@ -191,7 +253,7 @@ TEST(LoadRollback, EveryFileTheWindowWritesLoadsAgain) {
 TEST(LoadRollback, AHobaBexaJointShowsTheAllowedAngleOfTheFile) {
     TestWindow a, b;
     a->TypeRadio(TArrayType::HobaBexa)->click(), a->DesignTBut->click(), a->tbman->click();
-    a->FSplay->Angle[a->FNumBoxes1] = -3.75;
+    AllowedAngles.ChosenIndex = 2, a->FSplay->Angle[a->FNumBoxes1] = -3.75;  // as its list sets it
     a->PassValuesToVenue();
     InitAllowedAngles();
     b.Load(VenueFileText(*a->FVenue, "subs.ven"));
