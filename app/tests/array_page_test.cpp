@@ -293,11 +293,10 @@ TEST(ArrayPage, EachListChoiceChangesOnlyItsOwnEntries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         t.Array(c.type, c.rigMode, c.n1, c.n2, c.n3);
-        // Marks in every entry, so that a change shows; the array's joints
-        // take what their rows show.
+        // Marks in every entry, so that a change shows.
         for (int i = 1; i <= 40; ++i) t.w->FSplay->Angle[i] = 0.5 + i;
         for (int i = 1; i <= 39; ++i) t.w->FSplay->ChoiceIndex[i] = 1;
-        t.w->PassValuesToVenue();
+        t.w->PassValuesToVenue();  // the array's joints as their rows show them
         const TSplay before = *t.w->FSplay;
         t.Choose(c.list, c.entry);
         TSplay want = before;

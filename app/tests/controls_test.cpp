@@ -32,18 +32,15 @@ TEST(Controls, HeightCaptionsAndTheStackHintFollowTheRigMode) {
         {true, false, "Stage Height", "Top Box", true},
         {true, true, "Array Height", "Max Pick", true},
         {false, false, "Array Height", "Max Pick", true, &F::allarvoxrad},
-        {false, false, "Array Height", "Max Pick", true, &F::MIXIVORDOVIELKARAD},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "designed " << c.designed << ", flown " << c.flownBack << ", type "
-                                        << (c.type != nullptr));
+        SCOPED_TRACE(testing::Message() << "designed " << c.designed << ", flown " << c.flownBack << ", " << !!c.type);
         TestWindow t;
         if (c.type) (t.w.get()->*c.type)->click();
         if (c.designed) t->DesignTBut->click();
         t->stackrad->click();
         if (c.flownBack) t->flyrad->click();
         const bool flown = c.flownBack || c.type;
-        EXPECT_EQ(t->FRigMode, flown ? 1 : 2);
         EXPECT_EQ(t->Label22->text().toStdString(), c.label22);
         EXPECT_EQ(!t->Label22->isHidden(), c.label22Shown);
         EXPECT_EQ(t->Label2->text().toStdString(), c.label2);

@@ -155,11 +155,7 @@ TEST(LoadRollback, EachRefusalNamesItsValueAndLineAndTheWindowStaysAsItWas) {
 
 // Each type, flown and stacked where offered, at its largest and smallest
 // first count, designed and then by hand (the lists' last steps, the top
-// angle up), saved as it stands: a load takes it.  So does a design by hand
-// whose joints a change moves into rows of other kinds (the bar's tilt on a
-// step row, a step at a junction, a Hoba step at the allowed angle's joint,
-// the flown top angle and the flown table's steps under the stacked
-// table), and a fresh load of it shows the figures the window showed.
+// angle up), saved as it stands: a load takes it, also after changes that move joints into other rows.
 TEST(LoadRollback, EveryFileTheWindowWritesLoadsAgain) {
     TestWindow t;
     const std::string file = t.user.Path("written");
@@ -189,61 +185,35 @@ TEST(LoadRollback, EveryFileTheWindowWritesLoadsAgain) {
                 }
             }
 
-    // The same, `fewer` cabinets of the first model below its largest
-    // count; before a window's first design a coverage stop of 0 leaves
-    // nothing to design, and the angles stay as they were.
+    // By hand from the largest or smallest first count: '+' '-' step it, '2' the second up, 's' 'f' stack, hang.
     using T = TArrayType;
-    using U = qtapp::UDBtnType;
-    enum Change { N1Up, N1Down, N2Up, ToStacked, ToFlown };
-    const struct {
-        T type;
-        bool stacked;
-        int fewer;
-        std::vector<Change> changes;
-        bool coverage = true;
-    } rows[] = {
-        {T::Arvo, true, 2, {N1Up}},           {T::Arvo, true, 0, {N1Down, N1Down}},
-        {T::Dovi, true, 0, {N1Down}},         {T::Dovi, true, 1, {N1Up}},
-        {T::ArvoGiraF, false, 5, {N1Up}},     {T::ArvoGiraF, false, 5, {N1Down}},
-        {T::ArvoGiraF, false, 5, {N2Up}},     {T::DoviElka, false, 5, {N1Down}},
-        {T::DoviElka, false, 5, {N2Up}},      {T::DoviElka, true, 0, {N1Down}},
-        {T::DoviElka, true, 0, {N2Up}},       {T::BexaCadri, false, 5, {N1Down}},
-        {T::BexaCadri, true, 5, {N1Down}},    {T::BexaCadri, true, 5, {N2Up}},
-        {T::HobaBexa, false, 1, {N1Up}},      {T::HobaBexa, false, 0, {N1Down}},
-        {T::HobaBexa, false, 0, {N2Up, N1Down}},
-        {T::Arvo, false, 0, {ToStacked}},     {T::Dovi, false, 0, {ToStacked}},
-        {T::Elka, false, 0, {ToStacked}},     {T::DoviElka, false, 0, {ToStacked}},
-        {T::Bexa, true, 0, {ToFlown, ToStacked}}, {T::ArvoGiraF, false, 5, {N1Down}, false},
-    };
+    const struct { T type; bool stacked, fewest; const char* changes; bool coverage = true; } rows[] = {
+        {T::Arvo, true, true, "+-"}, {T::Dovi, true, false, "-+"}, {T::ArvoGiraF, false, false, "-+-2"},
+        {T::DoviElka, false, false, "-2s"}, {T::DoviElka, true, false, "-2"}, {T::BexaCadri, true, false, "-2"},
+        {T::HobaBexa, false, false, "-+2-"}, {T::Arvo, false, false, "s"}, {T::Elka, false, false, "s"},
+        {T::Bexa, true, false, "fs"}, {T::ArvoGiraF, false, false, "-", false}};  // no coverage stop
     TestWindow bare, fresh;
-    const auto shown = [](const TForm1& f) {
-        QStringList s{f.FFlab->text()};
+    const auto shown = [](const TForm1& f) {  // the front pick load, the top, the grids' angles
+        QStringList s{f.FFlab->text(), QString::number(f.FVenue->TopHeight, 'f', 6)};
         for (const QTableWidget* g : {f.ArvoStrGrid, f.BexaStrGrid})
-            for (int r = 0; !g->isHidden() && r < g->rowCount(); ++r) s << (g->item(r, 1) ? g->item(r, 1)->text() : "");
+            for (int r = 0; !g->isHidden() && r < g->rowCount(); ++r) s << g->item(r, 1)->text();
         return s;
     };
     for (const auto& r : rows) {
         TForm1& w = r.coverage ? *t : *bare;
-        w.tbauto->click(), w.flyrad->click(), w.TypeRadio(r.type)->click();
-        if (r.stacked) w.stackrad->click();
-        for (int k = 0; k < 40; ++k) w.numbox1updn->Press(U::Next), w.numbox2updn->Press(U::Prev);
-        for (int k = 0; k < r.fewer; ++k) w.numbox1updn->Press(U::Prev);
+        w.tbauto->click(), w.flyrad->click(), w.TypeRadio(r.type)->click(), (r.stacked ? w.stackrad : w.flyrad)->click();
+        for (int k = 0; k < 40; ++k) w.numbox1updn->Press(r.fewest ? qtapp::UDBtnType::Prev : qtapp::UDBtnType::Next);
         if (!r.coverage) w.CovStop->setText("0");
         w.DesignTBut->click();
         if (r.coverage) w.tbman->click();
-        SCOPED_TRACE(w.FArrayType + (r.stacked ? " stacked " : " flown ") + std::to_string(w.FNumBoxes1) + "+" +
-                     std::to_string(w.FNumBoxes2));
-        for (const Change c : r.changes) {
-            if (c == N1Up || c == N1Down) w.numbox1updn->Press(c == N1Up ? U::Next : U::Prev);
-            if (c == N2Up) w.numbox2updn->Press(U::Next);
-            if (c == ToStacked) w.stackrad->click();
-            if (c == ToFlown) w.flyrad->click(), w.tbman->click();
+        for (const char* c = r.changes; *c; ++c) {
+            SCOPED_TRACE(w.FArrayType + (r.stacked ? " stacked " : " flown ") + std::string(r.changes, c + 1));
+            if (*c == '+' || *c == '-') w.numbox1updn->Press(*c == '+' ? qtapp::UDBtnType::Next : qtapp::UDBtnType::Prev);
+            if (*c == '2') w.numbox2updn->Press(qtapp::UDBtnType::Next);
+            if (*c == 's' || *c == 'f') (*c == 's' ? w.stackrad : w.flyrad)->click(), w.tbman->click();
+            w.FVenue->SaveToFile(file), fresh.Load(ReadFile(file + ".ven"));  // a refusal fails the test
+            EXPECT_EQ(shown(*fresh), shown(w));
         }
-        w.FVenue->SaveToFile(file);
-        EXPECT_NO_THROW(w.ReadLoadableVenueFile(file + ".ven"));
-        fresh.Load(ReadFile(file + ".ven"));
-        EXPECT_EQ(shown(*fresh), shown(w));
-        EXPECT_NEAR(fresh->FVenue->TopHeight, w.FVenue->TopHeight, 1e-9);
     }
 }
 

@@ -531,8 +531,8 @@ TEST(Picture, ArrayAndPatchPagesPaintTheAnglesTheWindowHolds) {
         w.FAutoDesign = 0;
         w.Recalculate();
         w.RedrawWithAngles();
-        const double before = w.FVenue->LSArray->LastBoxFaceAngle - w.FSplay->Angle[3];
-        w.FSplay->ChoiceIndex[3] = 5, w.FSplay->Angle[3] = 6.0;  // the step "6.0"
+        const double before = w.FVenue->LSArray->LastBoxFaceAngle;
+        w.FSplay->ChoiceIndex[3] = 5, w.FSplay->Angle[3] = 6.0;  // the step "6.0" for "0.0"
         w.PageControl1->setCurrentIndex(page);
         w.FormPaint(&w);
         EXPECT_NEAR(w.FVenue->LSArray->LastBoxFaceAngle, before + 6.0, 1e-9);
