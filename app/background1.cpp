@@ -331,7 +331,9 @@ void TForm1::Timer1Timer() {
     FormPaint(Timer1);
     if (FEnv.Arguments.size() == 1) {
         const QString path = FEnv.Arguments.front();
-        if (QFileInfo(path).isFile()) LoadVenueFromCommandLine(path.toStdString());
+        // Whatever exists there is opened: a folder, a pipe or an empty
+        // file is no venue file, and the load says so.
+        if (QFileInfo::exists(path)) LoadVenueFromCommandLine(path.toStdString());
     }
 }
 

@@ -544,7 +544,7 @@ public:
     void SelectArrayTypeControl();
     void ShowLoadedValues();
     void ShowLoadedControls();
-    void SetPageTabsVisible(std::initializer_list<std::pair<QWidget*, bool>> tabs);
+    void SetPageTabsVisible(const std::vector<std::pair<QWidget*, bool>>& tabs);
     void DesignSaved();
     void LoadedDesignSaved();
     bool SaveVenueAs(const std::string& chosen);

@@ -317,7 +317,16 @@ void TForm1::CabinetChoiceClick(QRadioButton* radio) {
             break;
     }
     FChangingType = 0;
-    if (FNoDesign != 1) Recalculate();
+    // Before the first design nothing is recalculated; the array controls
+    // follow the type all the same (its grids, and the rig choices it
+    // offers: no stack radio for a type that does not stack), set up for
+    // the array the window holds.
+    if (FNoDesign != 1) {
+        Recalculate();
+    } else {
+        HandWindowToVenue();
+        SetupArrayControls();
+    }
     if (models == 3) {
         numbox3lab->show();
         Numbox3Pan->show();

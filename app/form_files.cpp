@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "model/arrays/arraytypes.h"
 #include "app/background1.h"
@@ -28,9 +30,11 @@
 #include "platform/core/numtext.h"
 #include "platform/core/rounding.h"
 #include "app/form_build.h"
+#include "model/hardware/grid.h"
 #include "model/hardware/groundstackbar.h"
 #include "model/hardware/splay.h"
 #include "model/hardware/units.h"
+#include "app/load_checks.h"
 #include "app/mail.h"
 #include "app/rules/venue_page_layout.h"
 #include "venue/model/venue.h"
@@ -120,8 +124,10 @@ std::optional<rules::CountRefusal> LoadedCountsOutside(TArrayType t, const Venue
 // A loaded array's counts are refused, not clamped, where no array of its
 // type can have them: the file's array height and angles are those of its
 // own counts.  The venue file keeps no touring / install choice, so the
-// touring limits, the wider, are the ones a file is held to.
-void CheckLoadedCounts(const std::string& type, const VenueData& values) {
+// touring limits, the wider, are the ones a file is held to.  A sum is
+// named at the line of its last count the file holds.
+void CheckLoadedCounts(const std::string& type, const VenueData& values, const TVenueFileLines& lines,
+                       const std::string& path) {
     const std::optional<TArrayType> t = FindArrayType(type);
     if (!t) return;
     const std::optional<rules::CountRefusal> r = LoadedCountsOutside(*t, values, false);
@@ -138,7 +144,10 @@ void CheckLoadedCounts(const std::string& type, const VenueData& values) {
                                 ? "more than the " + std::to_string(r->Max) + " cabinets in all of " + array
                                 : "outside the " + std::to_string(r->Min) + " to " + std::to_string(r->Max) +
                                       " cabinets of this model in " + array;
-    throw rtl::RuntimeError(rtl::RangeError().code(), name + " = " + std::to_string(r->Value) + ": " + why);
+    int line = 0;
+    for (const char* count : {"NumBoxes1", "NumBoxes2", "NumBoxes3"})
+        if (name.find(count) != std::string::npos) line = std::max(line, lines.Of(count));
+    loadcheck::RefuseInFile(name + " = " + std::to_string(r->Value) + ": " + why, path, line);
 }
 
 }  // namespace
@@ -250,11 +259,24 @@ bool TForm1::LoadVenueThreeTimes(const std::string& path) {
         Environment().Services->ShowError(QString::fromUtf8(e.what()));
         return false;
     }
-    // Should a pass fail all the same, the venue and the window's values
-    // are put back as they were.
+    // Should a pass fail all the same, the window is put back as it was
+    // before the error is shown: the venue, the values, the controls a pass
+    // shows and the picture.
     const VenueData before = venuevalues::FromWindow(*this);
     const std::string title = windowTitle().toStdString();
     const uint8_t mixed = FMixedChoice;
+    const uint8_t installMode = FInstallMode;
+    const std::string status = FStatusText;
+    const auto viewFlags = FViewFlags;
+    const int chosenAngle = AllowedAngles.ChosenIndex;
+    const int selected = FSelElement;
+    const QImage picture = image1->Picture();
+    std::vector<std::pair<QWidget*, bool>> tabs, hidden;
+    std::vector<std::pair<QLineEdit*, bool>> readOnly;
+    for (int i = 0; i < PageControl1->count(); ++i)
+        tabs.emplace_back(PageControl1->widget(i), PageControl1->isTabVisible(i));
+    for (QWidget* w : VenuePageControls()) hidden.emplace_back(w, w->isHidden());
+    for (QLineEdit* e : {P1custedit, p2custedit, p3custedit}) readOnly.emplace_back(e, e->isReadOnly());
     const std::pair<std::string, int> forceFor{FFTDefaultType, FFTDefaultRigMode};
     TVenueSnapshot snapshot(*FVenue, FSplay.get());
     try {
@@ -263,6 +285,7 @@ bool TForm1::LoadVenueThreeTimes(const std::string& path) {
         return true;
     } catch (const std::exception& e) {
         snapshot.Restore();
+        AllowedAngles.ChosenIndex = chosenAngle;
         venuevalues::ToWindow(*this, before);
         FMixedChoice = mixed;
         // A pass that failed late has set controls from the file already:
@@ -271,6 +294,7 @@ bool TForm1::LoadVenueThreeTimes(const std::string& path) {
         try {
             const uint8_t suppress = FSuppressChoice;
             FSuppressChoice = 1;
+            if (installMode == 1 && FInstallMode != 1) installradClick();
             SelectArrayTypeControl();
             ShowLoadedControls();
             FSuppressChoice = suppress;
@@ -278,38 +302,62 @@ bool TForm1::LoadVenueThreeTimes(const std::string& path) {
         }
         venuevalues::ToWindow(*this, before);
         FMixedChoice = mixed;
+        for (const auto& [w, wasHidden] : hidden) w->setHidden(wasHidden);
+        for (const auto& [e, was] : readOnly) e->setReadOnly(was);
+        SetPageTabsVisible(tabs);
+        FStatusText = status;
+        FViewFlags = viewFlags;
+        FSelElement = selected;
         std::tie(FFTDefaultType, FFTDefaultRigMode) = forceFor;
         setWindowTitle(Q(title));
-        Environment().Services->ShowError(QString::fromUtf8(e.what()));
         try {
-            if (FNoDesign == 0) Recalculate();
+            Recalculate();
         } catch (const std::exception&) {
         }
+        // The section as it was drawn, its marks included.
+        image1->SetPicture(picture);
+        Environment().Services->ShowError(QString::fromUtf8(e.what()));
         return false;
     }
 }
 
 std::string TForm1::ReadLoadableVenueFile(const std::string& path) const {
     std::string contents = ReadVenueFileBytes(path);
-    // The venue's own checks, on a venue of its own: the reader's, the
-    // array's set-up and the design.
+    // The venue's own checks (the reader's, the array's set-up and the
+    // design) on a venue of its own that holds what the window's does: a
+    // layout that lacks a value keeps the window's.
+    const loadcheck::TTrialLoad putBack(*FVenue);
     TVenue trial;
+    StoreVenueValues(trial, VenueDataOf(*FVenue));
+    *trial.Splay = *FVenue->Splay;
     std::string type;
     LoadVenueFromText(trial, path, contents, type);
+    const TVenueFileLines lines = VenueFileLines(path, contents);
+
     // What the window makes of the values: the up/downs' positions, the
     // type's cabinet counts, and the hand-over that every recalculation
-    // makes.  A value the window refuses is named, and so is the file.
+    // makes.  A value the window refuses is named with the file and its line.
     VenueData values = VenueDataOf(trial);
+    loadcheck::TakeValues(*this, values, lines, path);
+    CheckLoadedCounts(type, values, lines, path);
+
+    // The hand-over, with the counts the window gives the array.
+    const std::optional<TArrayType> t = FindArrayType(type);
+    if (const auto limits = t ? rules::BoxLimitsFor(*t, values.RigMode, false) : std::nullopt;
+        limits && values.NumBoxes3 == 0)
+        values.NumBoxes3 = limits->Min3;
     try {
-        for (const venuevalues::LengthRow& row : venuevalues::kLengths)
-            values.*row.Data = venuevalues::TakenLength(*this, row, values.*row.Data);
-        for (const venuevalues::EarHeightRow& row : venuevalues::kEarHeights)
-            values.*row.Data = venuevalues::TakenEarHeight(*this, row, values.*row.Data);
-        CheckLoadedCounts(type, values);
+        trial.SetVenueData(values);
+    } catch (const VenueValueError& e) {
+        loadcheck::RefuseInFile(e.what(), path, lines.Of(e.Name()));
     } catch (const rtl::RuntimeError& e) {
-        throw rtl::RuntimeError(e.code(), std::string(e.what()) + " (" + path + ")");
+        loadcheck::RefuseInFile(e.what(), path, 0);
     }
-    CheckVenueData(values);
+    // Where no design laid the angles, the window shows and computes the
+    // file's own: they must be one.
+    if (trial.LastDesign == TDesignRoutine::None && trial.LSArray != nullptr)
+        loadcheck::CheckSplay(*trial.LSArray, values.RigMode, values.NumBoxes1, values.NumBoxes2,
+                           values.NumBoxes3, *trial.Splay, lines, path);
     return contents;
 }
 
@@ -319,6 +367,11 @@ void TForm1::LoadVenueFile(const std::string& fileName, const std::string& conte
     LoadVenueFromText(*FVenue, fileName, contents, type);
     FArrayType = type;
     FVenue->VenueName = fileName;
+    // The joint of a Hoba-Bexa array shows the chosen entry of the allowed
+    // angles: without a design to choose it, the file's angle is the one.
+    if (!FVenue->AutoDesign && type == "MIXHobaBexa")
+        if (const std::optional<int> entry = loadcheck::AllowedAngleEntry(FVenue->Splay->Angle[FVenue->NumBoxes1]))
+            AllowedAngles.ChosenIndex = *entry;
     // A design with more cabinets than an install array of its type takes
     // was made touring: it is loaded as touring, never cut down.
     if (const std::optional<TArrayType> t = FindArrayType(type);
@@ -368,7 +421,7 @@ void TForm1::LoadVenueFile(const std::string& fileName, const std::string& conte
 // does not show again.  The page shown stays the one the user was on, shown,
 // and the pages Qt turns through on the way are not laid out or painted (the
 // patch page would leave its strips over the picture).
-void TForm1::SetPageTabsVisible(std::initializer_list<std::pair<QWidget*, bool>> tabs) {
+void TForm1::SetPageTabsVisible(const std::vector<std::pair<QWidget*, bool>>& tabs) {
     QWidget* shown = PageControl1->currentWidget();
     const QSignalBlocker quiet(PageControl1);
     for (const auto& [page, visible] : tabs)

@@ -6,15 +6,16 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form_build.h"
 #include "app/rules/array_type.h"
 #include "app/rules/ear_height.h"
-#include "model/hardware/units.h"
-#include "platform/core/numtext.h"
 #include "model/hardware/splay.h"
+#include "model/hardware/units.h"
 #include "platform/core/errors.h"
+#include "platform/core/numtext.h"
 #include "platform/core/rounding.h"
 #include "platform/qtapp/updown.h"
 
@@ -58,6 +59,17 @@ double Taken(double metres, bool notNegative, double step, int minPosition, int 
     return metres;
 }
 
+// The positions a length taken from outside may stand at.
+std::pair<int, int> Positions(const LengthRow& row) {
+    if (row.Id == Length::CovStop) return {0, Row(Length::P1Length).Max + Row(Length::P2Length).Max};
+    return {row.Min, row.Max};
+}
+
+std::string Reach(double step, std::pair<int, int> positions) {
+    return rtl::FormatGeneral(positions.first * step) + " to " + rtl::FormatGeneral(positions.second * step) +
+           " m";
+}
+
 }  // namespace
 
 double TakenLength(const TForm1& w, const LengthRow& row, double metres) {
@@ -65,11 +77,7 @@ double TakenLength(const TForm1& w, const LengthRow& row, double metres) {
 }
 
 double TakenLength(const TForm1& w, const LengthRow& row, double metres, const std::string& name) {
-    int min = row.Min, max = row.Max;
-    if (row.Id == Length::CovStop) {
-        min = 0;
-        max = Row(Length::P1Length).Max + Row(Length::P2Length).Max;
-    }
+    const auto [min, max] = Positions(row);
     return Taken(metres, row.NotNegative, StepOf(w, row), min, max, name.c_str());
 }
 
@@ -81,6 +89,12 @@ std::string ShownName(const TForm1& w, const LengthRow& row) {
 
 double TakenEarHeight(const TForm1& w, const EarHeightRow& row, double metres) {
     return Taken(metres, false, w.FHeightStep, kEarHeightMin, kEarHeightMax, row.Caption);
+}
+
+std::string ReachOf(const TForm1& w, const LengthRow& row) { return Reach(StepOf(w, row), Positions(row)); }
+
+std::string EarHeightReach(const TForm1& w) {
+    return Reach(w.FHeightStep, {kEarHeightMin, kEarHeightMax});
 }
 
 void ToWindow(TForm1& w, const VenueData& d) {

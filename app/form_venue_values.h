@@ -155,6 +155,9 @@ double TakenLength(const TForm1& w, const LengthRow& row, double metres, const s
 // height is its stage height.
 std::string ShownName(const TForm1& w, const LengthRow& row);
 
+// The metres the row's up/down reaches, for a refusal: "0 to 1000 m".
+std::string ReachOf(const TForm1& w, const LengthRow& row);
+
 // The ear heights of the three planes: each has its custom edit and its
 // up/down, which steps it by the height step between these positions.
 struct EarHeightRow {
@@ -175,6 +178,8 @@ inline constexpr EarHeightRow kEarHeights[] = {
 // An ear height taken as TakenLength takes a length, within the custom
 // up/down's positions.
 double TakenEarHeight(const TForm1& w, const EarHeightRow& row, double metres);
+// The metres the custom up/downs reach.
+std::string EarHeightReach(const TForm1& w);
 
 // --- what the edits show -------------------------------------------------------
 

@@ -11,6 +11,7 @@
 
 #include "app/background1.h"
 #include "app/form_venue_values.h"
+#include "app/load_checks.h"
 #include "platform/core/checked.h"
 #include "platform/core/numtext.h"
 #include "platform/core/rounding.h"
@@ -33,7 +34,17 @@ void TForm1::PassValuesToVenue() {
     // The venue is handed only the rig the type can have.
     KeepRigChoicesInForce();
     MarkModified();
-    FVenue->SetVenueData(venuevalues::FromWindow(*this));
+    const VenueData values = venuevalues::FromWindow(*this);
+    // Where no design lays the angles (by hand, or values without coverage
+    // to design for), a joint keeps its angle only in a row that shows it:
+    // after a change of the counts, the rig mode or the type it takes what
+    // its row shows, read from the array set up for them, before the rig is
+    // evaluated.
+    FVenue->ApplyVenueData(values);
+    if (!FVenue->DesignLaysAngles())
+        loadcheck::LayJointsAsShown(RequireArray(), values.RigMode, values.NumBoxes1, values.NumBoxes2,
+                                    values.NumBoxes3, *FSplay);
+    FVenue->SetVenueData(values);
 }
 
 // Both ask for the page's paint once they have done their work: a road that

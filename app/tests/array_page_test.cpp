@@ -296,6 +296,7 @@ TEST(ArrayPage, EachListChoiceChangesOnlyItsOwnEntries) {
         // Marks in every entry, so that a change shows.
         for (int i = 1; i <= 40; ++i) t.w->FSplay->Angle[i] = 0.5 + i;
         for (int i = 1; i <= 39; ++i) t.w->FSplay->ChoiceIndex[i] = 1;
+        t.w->PassValuesToVenue();  // the array's joints as their rows show them
         const TSplay before = *t.w->FSplay;
         t.Choose(c.list, c.entry);
         TSplay want = before;

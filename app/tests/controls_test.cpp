@@ -25,23 +25,27 @@ TEST(Controls, HeightCaptionsAndTheStackHintFollowTheRigMode) {
         bool designed, flownBack;  // stacked, then flown again
         const char *label22, *label2;
         bool label22Shown;
+        QRadioButton* F::*type = nullptr;  // chosen first: one that does not stack stays flown
     } cases[] = {
         {false, false, "Stage Height", "Max", true},
         {false, true, "Array Height", "Max Pick", false},
         {true, false, "Stage Height", "Top Box", true},
         {true, true, "Array Height", "Max Pick", true},
+        {false, false, "Array Height", "Max Pick", true, &F::allarvoxrad},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "designed " << c.designed << ", flown " << c.flownBack);
+        SCOPED_TRACE(testing::Message() << "designed " << c.designed << ", flown " << c.flownBack << ", " << !!c.type);
         TestWindow t;
+        if (c.type) (t.w.get()->*c.type)->click();
         if (c.designed) t->DesignTBut->click();
         t->stackrad->click();
         if (c.flownBack) t->flyrad->click();
+        const bool flown = c.flownBack || c.type;
         EXPECT_EQ(t->Label22->text().toStdString(), c.label22);
         EXPECT_EQ(!t->Label22->isHidden(), c.label22Shown);
         EXPECT_EQ(t->Label2->text().toStdString(), c.label2);
-        EXPECT_EQ(t->Label3->isEnabled(), c.flownBack);
-        EXPECT_EQ(t->Panel10->toolTip(), c.flownBack ? QString() : hint);
+        EXPECT_EQ(t->Label3->isEnabled(), flown);
+        EXPECT_EQ(t->Panel10->toolTip(), flown ? QString() : hint);
     }
 }
 

@@ -1,19 +1,30 @@
-// A load refused late, after the window had started to show the file, and
-// the ear-height radios' leaving, which hands the ear heights over only when
+// Loads refused, late or at once, and what every load leaves; and the
+// ear-height radios' leaving, which hands the ear heights over only when
 // the user moves on once a design has started.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "app/array_readout.h"
 #include "app/tests/test_support.h"
+#include "model/hardware/grid.h"
+#include "platform/core/errors.h"
 #include "platform/qtapp/updown.h"
 #include "venue/model/venue.h"
+#include "venue/storage/venue_storage.h"
 
 // A manual Bexa design with 9 cabinets is on screen; a file whose plane 1
 // is 3e9 m long passes the reader but not the window (no up/down reaches
@@ -40,7 +51,8 @@ TEST(LoadRollback, ARefusedFileLeavesTheControlsOfTheDesignShown) {
     t.services->QueueAnswer(qtapp::Answer::No);  // the design is not saved first
     t->LoadTButClick();
     ASSERT_EQ(t.services->Errors().join("|").toStdString(),
-              "Range check error (Plane 1 length) (" + t.user.Path("huge.ven") + ")");
+              "Plane1Length = 3000000000: outside the 0 to 1000 m of its up/down (" + t.user.Path("huge.ven") +
+                  ", line 10)");
     EXPECT_EQ(t->FArrayType, "Bexa");
     EXPECT_TRUE(t->allbexarad->isChecked());
     EXPECT_FALSE(t->MIXIVORDOVIELKARAD->isChecked());
@@ -81,4 +93,141 @@ TEST(EarHeightLeaving, OnlyAUsersMoveOnAfterADesignStartHandsOver) {
             EXPECT_EQ(t->P1Length->text(), "30");
         }
     }
+}
+
+// Hand-edited files of a manual Arvo design (angle 2 with index 1: the step
+// "1.0", 1 degree), and its own file failing in a load pass once shown:
+// each refused in one form, the window as the user sees it as it was while
+// the message is up and after.
+TEST(LoadRollback, EachRefusalNamesItsValueAndLineAndTheWindowStaysAsItWas) {
+    TestWindow t;
+    ShowActive(*t);
+    t->Timer1Timer(), t->DesignTBut->click(), t->tbman->click(), t->LoadTBut->setFocus();
+    const auto seen = [&] {
+        QCoreApplication::processEvents();  // the posted paints, as under a message box
+        return std::tuple(t->grab().toImage(), t->FStatusText, VenueFileText(*t->FVenue, "seen.ven"),
+                          RigResultsInWindowOrder(ReadRigResults(*t->FVenue->LSArray)));
+    };
+    const QStringList saved = QString::fromStdString(VenueFileText(*t->FVenue, "hall.ven")).split("\r\n");
+    const std::string oneDegree = ": step 1 (\"1.0\") of the Arvo cabinet gives 1";
+    const struct {
+        std::vector<std::pair<int, const char*>> edits;
+        std::string error;
+        int line;  // 0: a pass fails
+    } cases[] = {
+        {{{36, " 7.5"}, {37, "1"}}, "Splay angle 2 = 7.5" + oneDegree, 36},
+        {{{36, "95.0"}, {37, "1"}}, "Splay angle 2 = 95" + oneDegree, 36},
+        {{{36, "1.37"}, {37, "1"}}, "Splay angle 2 = 1.37" + oneDegree, 36},
+        {{{37, "999"}}, "Splay index 2 = 999: no cabinet has a step 999", 37},
+        {{{34, "1e308"}}, "Splay angle 1 = 1E308: beyond a full turn", 34},
+        {{{30, "1e308"}}, "FTValue = 1E308: outside the 100 to 1000 of its up/down", 30},
+        {{{30, "1e9"}}, "FTValue = 1000000000: outside the 100 to 1000 of its up/down", 30},
+        {{{6, "99"}}, "NumBoxes1 = 99: more cabinets in the array than the 40 of the splay list", 6},
+        {{{6, "0"}}, "NumBoxes1 = 0: outside the 1 to 16 cabinets of this model in a flown Arvo array", 6},
+        {{}, "The array could not be set up", 0},
+        {{{36, " 7.5"}, {37, "6"}}, "", 0},  // its own step: loads
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        QStringList lines = saved;
+        for (const auto& [at, text] : c.edits) lines[at - 1] = text;
+        const std::string path = t.user.Path("edited.ven");
+        WriteFile(path, lines.join("\r\n").toStdString());
+        const auto before = seen();
+        std::optional<decltype(seen())> atError;
+        t.services->ClearCalls();
+        t.services->ReportFailuresTo([&](const QString&) { atError = seen(); });
+        t->FVenue->OnSetUp = [&, fail = c.edits.empty()]() mutable {
+            if (fail && t->FStatusText.starts_with("LOADED VENUE")) fail = false, throw rtl::RuntimeError(0, c.error);
+        };
+        t.services->QueueOpenFile(QString::fromStdString(path));
+        t.services->QueueAnswer(qtapp::Answer::No);  // not saved first
+        t->LoadTButClick();
+        t.services->ReportFailuresTo(nullptr), t->FVenue->OnSetUp = nullptr;
+        if (c.error.empty()) continue;
+        EXPECT_EQ(t.services->Errors().join("|").toStdString(),
+                  c.line ? c.error + " (" + path + ", line " + std::to_string(c.line) + ")" : c.error);
+        EXPECT_TRUE(atError && *atError == before);
+        EXPECT_TRUE(seen() == before);
+    }
+    EXPECT_EQ(t.services->Errors(), QStringList{});
+}
+
+// Each type, flown and stacked where offered, at its largest and smallest
+// first count, designed and then by hand (the lists' last steps, the top
+// angle up), saved as it stands: a load takes it, also after changes that move joints into other rows.
+TEST(LoadRollback, EveryFileTheWindowWritesLoadsAgain) {
+    TestWindow t;
+    const std::string file = t.user.Path("written");
+    for (int code = 0; code < static_cast<int>(kArrayTypeCount); ++code)
+        for (const bool stacked : {false, true})
+            for (const auto step : {qtapp::UDBtnType::Next, qtapp::UDBtnType::Prev}) {
+                t->tbauto->click(), t->flyrad->click();
+                t->TypeRadio(static_cast<TArrayType>(code))->click();
+                if (stacked) t->stackrad->click();
+                if (stacked != (t->FRigMode == 2)) continue;
+                for (int k = 0; k < 40; ++k) t->numbox1updn->Press(step);
+                t->DesignTBut->click(), t->tbman->click();
+                ASSERT_EQ(t->FArrayType, ArrayTypeInfo(static_cast<TArrayType>(code)).Name);
+                SCOPED_TRACE(t->FArrayType + (stacked ? " stacked " : " flown ") + std::to_string(t->FNumBoxes1));
+                for (const bool byHand : {false, true}) {
+                    if (byHand) {
+                        t->PageControl1->setCurrentWidget(t->ArrayTab), t->FormPaint(nullptr);
+                        std::vector<QComboBox*> lists(t->ArvoLists.begin(), t->ArvoLists.end());
+                        lists.insert(lists.end(), t->BexaLists.begin(), t->BexaLists.end());
+                        for (QComboBox* c : lists)
+                            if (!c->isHidden() && c->isEnabled() && c->count() > 0)
+                                c->setCurrentIndex(c->count() - 1), t->arraycombochangeExecute(c);
+                        t->A0sp->Press(qtapp::UDBtnType::Next);
+                    }
+                    t->FVenue->SaveToFile(file);
+                    EXPECT_NO_THROW(t->ReadLoadableVenueFile(file + ".ven")) << byHand;
+                }
+            }
+
+    // By hand from the largest or smallest first count: '+' '-' step it, '2' the second up, 's' 'f' stack, hang.
+    using T = TArrayType;
+    const struct { T type; bool stacked, fewest; const char* changes; bool coverage = true; } rows[] = {
+        {T::Arvo, true, true, "+-"}, {T::Dovi, true, false, "-+"}, {T::ArvoGiraF, false, false, "-+-2"},
+        {T::DoviElka, false, false, "-2s"}, {T::DoviElka, true, false, "-2"}, {T::BexaCadri, true, false, "-2"},
+        {T::HobaBexa, false, false, "-+2-"}, {T::Arvo, false, false, "s"}, {T::Elka, false, false, "s"},
+        {T::Bexa, true, false, "fs"}, {T::ArvoGiraF, false, false, "-", false}};  // no coverage stop
+    TestWindow bare, fresh;
+    const auto shown = [](const TForm1& f) {  // the front pick load, the top, the grids' angles
+        QStringList s{f.FFlab->text(), QString::number(f.FVenue->TopHeight, 'f', 6)};
+        for (const QTableWidget* g : {f.ArvoStrGrid, f.BexaStrGrid})
+            for (int r = 0; !g->isHidden() && r < g->rowCount(); ++r) s << g->item(r, 1)->text();
+        return s;
+    };
+    for (const auto& r : rows) {
+        TForm1& w = r.coverage ? *t : *bare;
+        w.tbauto->click(), w.flyrad->click(), w.TypeRadio(r.type)->click(), (r.stacked ? w.stackrad : w.flyrad)->click();
+        for (int k = 0; k < 40; ++k) w.numbox1updn->Press(r.fewest ? qtapp::UDBtnType::Prev : qtapp::UDBtnType::Next);
+        if (!r.coverage) w.CovStop->setText("0");
+        w.DesignTBut->click();
+        if (r.coverage) w.tbman->click();
+        for (const char* c = r.changes; *c; ++c) {
+            SCOPED_TRACE(w.FArrayType + (r.stacked ? " stacked " : " flown ") + std::string(r.changes, c + 1));
+            if (*c == '+' || *c == '-') w.numbox1updn->Press(*c == '+' ? qtapp::UDBtnType::Next : qtapp::UDBtnType::Prev);
+            if (*c == '2') w.numbox2updn->Press(qtapp::UDBtnType::Next);
+            if (*c == 's' || *c == 'f') (*c == 's' ? w.stackrad : w.flyrad)->click(), w.tbman->click();
+            w.FVenue->SaveToFile(file), fresh.Load(ReadFile(file + ".ven"));  // a refusal fails the test
+            EXPECT_EQ(shown(*fresh), shown(w));
+        }
+    }
+}
+
+// A Hoba-Bexa design by hand keeps its joint at an allowed angle, no step
+// of either model: loaded into a fresh start (the table's choice at 0), the
+// venue page shows the file's -3.75 at the joint, the angle computed.
+TEST(LoadRollback, AHobaBexaJointShowsTheAllowedAngleOfTheFile) {
+    TestWindow a, b;
+    a->TypeRadio(TArrayType::HobaBexa)->click(), a->DesignTBut->click(), a->tbman->click();
+    AllowedAngles.ChosenIndex = 2, a->FSplay->Angle[a->FNumBoxes1] = -3.75;  // as its list sets it
+    a->PassValuesToVenue();
+    InitAllowedAngles();
+    b.Load(VenueFileText(*a->FVenue, "subs.ven"));
+    EXPECT_EQ(b->FVenue->LSArray->Splay->Angle[b->FNumBoxes1], -3.75);
+    EXPECT_EQ(b->BexaStrGrid->item(0, 1)->text(), "-3.75");
+    InitAllowedAngles();
 }

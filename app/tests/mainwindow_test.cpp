@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "app/background1.h"
@@ -322,20 +325,27 @@ TEST(MainWindow, StartupTimerPaintsOnceAndOpensOneExistingFile) {
     const std::string ven = f.program.Path("hall.ven");
     WriteFile(ven, "x");
     const QString v = QString::fromStdString(ven);
+    // A folder or a pipe is opened too, to be refused with its message (a
+    // pipe with no writer is never waited for).
+    const std::string folder = f.program.Path("folder.ven"), pipe = f.program.Path("pipe.ven");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         QStringList args;
         bool opens;
     } cases[] = {{{v}, true},
                  {{v, v}, false},
                  {{QString::fromStdString(f.program.Path("missing.ven"))}, false},
-                 {{}, false}};
+                 {{}, false},
+                 {{QString::fromStdString(folder)}, true},
+                 {{QString::fromStdString(pipe)}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(" ").toStdString());
         CountingForm w(f.Env(c.args));
         w.Timer1Timer();
         EXPECT_FALSE(w.Timer1->isActive());
         EXPECT_EQ(w.FViewFlags[8], 1);
-        EXPECT_EQ(w.loaded, c.opens ? std::vector<std::string>{ven} : std::vector<std::string>{});
+        EXPECT_EQ(w.loaded, c.opens ? std::vector<std::string>{c.args[0].toStdString()} : std::vector<std::string>{});
         EXPECT_FALSE(w.image1->Picture().isNull());
     }
     EXPECT_TRUE(rec.errors.isEmpty());

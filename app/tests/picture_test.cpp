@@ -532,10 +532,10 @@ TEST(Picture, ArrayAndPatchPagesPaintTheAnglesTheWindowHolds) {
         w.Recalculate();
         w.RedrawWithAngles();
         const double before = w.FVenue->LSArray->LastBoxFaceAngle;
-        w.FSplay->Angle[3] += 2.0;
+        w.FSplay->ChoiceIndex[3] = 5, w.FSplay->Angle[3] = 6.0;  // the step "6.0" for "0.0"
         w.PageControl1->setCurrentIndex(page);
         w.FormPaint(&w);
-        EXPECT_NEAR(w.FVenue->LSArray->LastBoxFaceAngle, before + 2.0, 1e-9);
+        EXPECT_NEAR(w.FVenue->LSArray->LastBoxFaceAngle, before + 6.0, 1e-9);
         EXPECT_TRUE(win.rec.errors.isEmpty()) << win.rec.errors.join("\n").toStdString();
     }
 }

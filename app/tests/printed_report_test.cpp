@@ -183,14 +183,15 @@ TEST(PrintedReport, LiftBarFiguresAsTheArrayPageShowsThem) {
         const char* topAngle;  // the design's grid angle, before the design
         bool autoDesign;
         bool holeInReach;
+        const char* step = "";  // by hand, each splay and its step of the table
     } cases[] = {
         {"Bexa", 8, "2", true, true},
         {"Ivor", 6, "2", true, true},
         {"Elka", 3, "2", true, true},
         {"Dovi", 6, "2", true, true},
         // A grid angle no hole of the bar comes within 2.5 degrees of.
-        {"Elka", 3, "-40", false, false},
-        {"Bexa", 8, "40", false, false},
+        {"Elka", 3, "-60", false, false, "20\r\n0"},
+        {"Bexa", 8, "40", false, false, "1\r\n1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " top angle " + c.topAngle);
@@ -201,6 +202,9 @@ TEST(PrintedReport, LiftBarFiguresAsTheArrayPageShowsThem) {
         const std::string firstAngle = "\r\nFALSE\r\n2\r\n0\r\n";
         design.replace(design.find(firstAngle), firstAngle.size(),
                        "\r\nFALSE\r\n" + std::string(c.topAngle) + "\r\n0\r\n");
+        const std::string anySplay = "\r\n1\r\n0\r\n";
+        for (std::size_t at; !c.autoDesign && (at = design.find(anySplay)) != std::string::npos;)
+            design.replace(at, anySplay.size(), "\r\n" + std::string(c.step) + "\r\n");
         w.Load(design);
         ASSERT_EQ(w->FPickOption, 4);
         if (c.autoDesign) w->DesignTButClick();

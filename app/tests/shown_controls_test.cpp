@@ -53,7 +53,7 @@ TEST(ShownControls, RefusedInputChangesNothingAndSaysWhy) {
         {false, 0, nullptr, nullptr, "Read beyond end of file"},
         {false, 20, nullptr, nullptr, "Read beyond end of file"},
         {true, 20, nullptr, nullptr, "Read beyond end of file"},
-        {false, -1, "3e9", nullptr, "Range check error"},  // no up/down reaches it
+        {false, -1, "3e9", nullptr, "Plane1Length = 3000000000: outside the 0 to 1000 m of its up/down"},
         {false, 0, "abc", &TForm3::editX, "'abc' is not a valid floating point value"},
         {true, 0, "ten", &TForm3::editR, "'ten' is not a valid floating point value"},
     };

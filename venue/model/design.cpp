@@ -27,13 +27,19 @@ bool TVenue::DesignInputsFinite() const {
     return true;
 }
 
-void TVenue::Design() {
-    LastDesign = TDesignRoutine::None;
+bool TVenue::Designable() const {
     // A design on values that are no numbers would only spread NaN through
     // the splay list, and without a coverage stop there is no coverage to
     // design for (the top aim divides by it): for every array type and rig
     // mode the angles stay as they are.
-    if (!DesignInputsFinite() || CoverageStop == 0.0) return;
+    return DesignInputsFinite() && CoverageStop != 0.0;
+}
+
+bool TVenue::DesignLaysAngles() const { return AutoDesign && Designable(); }
+
+void TVenue::Design() {
+    LastDesign = TDesignRoutine::None;
+    if (!Designable()) return;
     const TArrayType type = LSArray->ArrayType();
     const int hung = rtl::CheckedAdd(NumBoxes1, NumBoxes2);
     if (RigMode == 1) {

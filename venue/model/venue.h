@@ -187,6 +187,10 @@ public:
 
     // The automatic splay design.
     void Design();
+    // Whether a hand-over of the values stored designs the splay angles:
+    // automatic design on values it can design for.  Otherwise the angles
+    // stay as they are.
+    bool DesignLaysAngles() const;
     void AimTopCabinet();
     void AimAtCoverageStart();
     // The angle of the bottom face of the last cabinet, into the array.
@@ -256,6 +260,8 @@ private:
     void TakeBackStep(TSplay& s, int K);
     // Whether every value the designs read is a finite number.
     bool DesignInputsFinite() const;
+    // Whether the values leave a design anything to lay.
+    bool Designable() const;
 
     // The ray trace of the flown "MIXIvorElka": x of the point where the
     // ray below the last element meets the unbounded plane line.

@@ -67,6 +67,24 @@ void CheckNamed(std::string_view name, X x) {
 void CheckVenueValue(std::string_view Name, double X) { CheckNamed(Name, X); }
 void CheckVenueValue(std::string_view Name, int X) { CheckNamed(Name, X); }
 
+void CheckCabinetCount(std::string_view Name, int Count, int Before) {
+    if (Count < 0) Refuse(Name, std::to_string(Count), "a cabinet count cannot be negative");
+    if (Count > kMaxVenueCabinets - Before)
+        Refuse(Name, std::to_string(Count),
+               "more cabinets in the array than the " + std::to_string(kMaxVenueCabinets) +
+                   " of the splay list");
+}
+
+void CheckSplayAngle(int I, double Angle) {
+    const std::string name = "Splay angle " + std::to_string(I);
+    if (!std::isfinite(Angle))
+        throw VenueValueError("Splay", name + " = " + Shown(Angle) + ": not a finite number");
+    // No cabinet turns further; angles beyond add up to tilts that are no
+    // number.
+    if (std::fabs(Angle) > kMaxSplayAngle)
+        throw VenueValueError("Splay", name + " = " + Shown(Angle) + ": beyond a full turn");
+}
+
 int VenueValueFileLine(std::string_view Name) {
     for (const VenueValueInfo& v : VenueValueInfos())
         if (v.Name == Name) return v.FileLine;
@@ -82,28 +100,13 @@ void CheckVenueData(const VenueData& D) {
             CheckOne(v, x);
             if constexpr (std::is_same_v<X, int>) {
                 if (v.Kind == VenueValueKind::CabinetCount) {
-                    if (x > kMaxVenueCabinets - cabinets)
-                        Refuse(v.Name, std::to_string(x),
-                               "more cabinets in the array than the " +
-                                   std::to_string(kMaxVenueCabinets) + " of the splay list");
+                    CheckCabinetCount(v.Name, x, cabinets);
                     cabinets += x;
                 }
             }
         } else if constexpr (std::is_same_v<X, TSplay*>) {
             if (x != nullptr)
-                for (int i = 0; i <= 40; ++i)
-                {
-                    if (!std::isfinite(x->Angle[i]))
-                        throw VenueValueError(std::string(v.Name),
-                                              "Splay angle " + std::to_string(i) + " = " +
-                                                  Shown(x->Angle[i]) + ": not a finite number");
-                    // No cabinet turns further; angles beyond add up to
-                    // tilts that are no number.
-                    if (std::fabs(x->Angle[i]) > kMaxSplayAngle)
-                        throw VenueValueError(std::string(v.Name),
-                                              "Splay angle " + std::to_string(i) + " = " +
-                                                  Shown(x->Angle[i]) + ": beyond a full turn");
-                }
+                for (int i = 0; i <= 40; ++i) CheckSplayAngle(i, x->Angle[i]);
         }
     });
 }

@@ -180,6 +180,16 @@ void CheckVenueData(const VenueData& D);
 void CheckVenueValue(std::string_view Name, double X);
 void CheckVenueValue(std::string_view Name, int X);
 
+// A cabinet count that follows `Before` cabinets of the models above it:
+// not negative, and with them within the splay list ("NumBoxes2 = 35: more
+// cabinets in the array than the 40 of the splay list").
+void CheckCabinetCount(std::string_view Name, int Count, int Before);
+
+// Splay angle I of a splay list: a finite number within kMaxSplayAngle
+// either way ("Splay angle 3 = 400: beyond a full turn"; the error's Name()
+// is "Splay").
+void CheckSplayAngle(int I, double Angle);
+
 // The line of the current venue file layout that keeps the value named
 // (0 none; a splay list's first line).
 int VenueValueFileLine(std::string_view Name);

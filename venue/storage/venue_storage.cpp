@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "model/arrays/lsarray.h"
@@ -76,47 +77,53 @@ struct FileImage {
     bool CombinationGrid = false;  // current layout only
     int Pairs = 0;
     std::array<double, kPairCount> Angle{};
-    // Where the cabinet counts were read, to name them when the array
-    // refuses them.
-    int Line1 = 0;
-    int Line2 = 0;
-    int Line3 = 0;
     std::array<int, kPairCount> Choice{};
+    // Where the values were read, to name them when they are refused.
+    TVenueFileLines Lines;
 };
 
 std::string Where(const TextFileReader& in, int line) {
     return in.Path() + ", line " + std::to_string(line);
 }
 
+// A check of the value on the line just read, its refusal named with the
+// file and the line.
+template <class Check>
+void OnLineRead(const TextFileReader& in, Check check) {
+    try {
+        check();
+    } catch (const VenueValueError& e) {
+        throw rtl::RuntimeError(e.code(), std::string(e.what()) + " (" + Where(in, in.LinesRead()) + ")");
+    }
+}
+
 // A cabinet count on the line just read: not negative and, with the counts
 // before it, within the splay list.
-int CheckCount(const TextFileReader& in, int count, int before) {
-    if (count < 0 || count > kMaxVenueCabinets - before)
-        throw rtl::RuntimeError(rtl::RangeError().code(),
-                                std::string(rtl::RangeError().what()) + " (" +
-                                    Where(in, in.LinesRead()) + ")");
+int CheckCount(const TextFileReader& in, std::string_view name, int count, int before) {
+    OnLineRead(in, [&] { CheckCabinetCount(name, count, before); });
     return count;
 }
 
 // A value on the line just read that the venue would refuse at a hand-over.
 template <class V>
 V CheckValue(const TextFileReader& in, std::string_view name, V value) {
-    try {
-        CheckVenueValue(name, value);
-    } catch (const VenueValueError& e) {
-        throw rtl::RuntimeError(e.code(), std::string(e.what()) + " (" + Where(in, in.LinesRead()) + ")");
-    }
+    OnLineRead(in, [&] { CheckVenueValue(name, value); });
     return value;
 }
 
 void ReadPlaneValues(TextFileReader& in, FileImage& f) {
+    f.Lines.Planes = in.LinesRead() + 1;
     for (double& v : f.Planes) v = in.ReadReal();
 }
 
 void ReadPairs(TextFileReader& in, FileImage& f, int count) {
     f.Pairs = count;
+    f.Lines.Splay = in.LinesRead() + 1;
+    f.Lines.Pairs = count;
     for (int i = 0; i < count; ++i) {
-        f.Angle[static_cast<std::size_t>(i)] = in.ReadReal();
+        const double angle = in.ReadReal();
+        OnLineRead(in, [&] { CheckSplayAngle(i, angle); });
+        f.Angle[static_cast<std::size_t>(i)] = angle;
         f.Choice[static_cast<std::size_t>(i)] = in.ReadInteger();
     }
 }
@@ -130,9 +137,10 @@ FileImage ReadImage(TextFileReader& in) {
         f.Kind = Layout::Oldest;
         f.ArrayType = "Arvo";
         f.ArrayHeight = version;
+        f.Lines.ArrayHeight = 2;
         f.MaxBoxes = in.ReadInteger();
-        f.NumBoxes1 = CheckCount(in, in.ReadInteger(), 0);
-        f.Line1 = in.LinesRead();
+        f.NumBoxes1 = CheckCount(in, "NumBoxes1", in.ReadInteger(), 0);
+        f.Lines.NumBoxes1 = in.LinesRead();
         ReadPlaneValues(in, f);
         f.AutoDesign = in.ReadBoolean();
         ReadPairs(in, f, kOldestPairCount);
@@ -143,15 +151,17 @@ FileImage ReadImage(TextFileReader& in) {
         f.Kind = Layout::NoType;
         f.ArrayType = version == -1.0 ? "Arvo" : "Bexa";
         f.ArrayHeight = in.ReadReal();
+        f.Lines.ArrayHeight = in.LinesRead();
         f.MaxBoxes = in.ReadInteger();
-        f.NumBoxes1 = CheckCount(in, in.ReadInteger(), 0);
-        f.Line1 = in.LinesRead();
+        f.NumBoxes1 = CheckCount(in, "NumBoxes1", in.ReadInteger(), 0);
+        f.Lines.NumBoxes1 = in.LinesRead();
         ReadPlaneValues(in, f);
         f.AutoDesign = in.ReadBoolean();
         f.GridPosition = in.ReadString();
         f.PickOption = in.ReadInteger();
         f.LiftBarPosition = in.ReadInteger();
         f.RigMode = CheckValue(in, "RigMode", in.ReadInteger());
+        f.Lines.RigMode = in.LinesRead();
         ReadPairs(in, f, kPairCount);
         return f;
     }
@@ -171,19 +181,22 @@ FileImage ReadImage(TextFileReader& in) {
             throw rtl::RuntimeError(e.code(), "Unknown array type \"" + shown + "\" (" + Where(in, 3) + ")");
         }
         f.ArrayHeight = in.ReadReal();
+        f.Lines.ArrayHeight = in.LinesRead();
         f.MaxBoxes = in.ReadInteger();
-        f.NumBoxes1 = CheckCount(in, in.ReadInteger(), 0);
-        f.Line1 = in.LinesRead();
-        f.NumBoxes2 = CheckCount(in, in.ReadInteger(), f.NumBoxes1);
-        f.Line2 = in.LinesRead();
+        f.NumBoxes1 = CheckCount(in, "NumBoxes1", in.ReadInteger(), 0);
+        f.Lines.NumBoxes1 = in.LinesRead();
+        f.NumBoxes2 = CheckCount(in, "NumBoxes2", in.ReadInteger(), f.NumBoxes1);
+        f.Lines.NumBoxes2 = in.LinesRead();
         ReadPlaneValues(in, f);
         f.AutoDesign = in.ReadBoolean();
         f.GridPosition = in.ReadString();
         f.PickOption = in.ReadInteger();
         f.LiftBarPosition = in.ReadInteger();
         f.RigMode = CheckValue(in, "RigMode", in.ReadInteger());
+        f.Lines.RigMode = in.LinesRead();
         f.SplayHoba = in.ReadBoolean();
         f.FTValue = CheckValue(in, "FTValue", in.ReadReal());
+        f.Lines.FTValue = in.LinesRead();
         if (f.Kind == Layout::Current) f.CombinationGrid = in.ReadBoolean();
         ReadPairs(in, f, kPairCount);
         if (f.Kind == Layout::Current && IsThreeModelType(f.ArrayType) && !in.AtEnd()) {
@@ -196,8 +209,8 @@ FileImage ReadImage(TextFileReader& in) {
                     throw rtl::InOutError(rtl::InOutError::InvalidNumericInput,
                                           Where(in, in.LinesRead()));
                 f.HasNumBoxes3 = true;
-                f.NumBoxes3 = CheckCount(in, count, f.NumBoxes1 + f.NumBoxes2);
-                f.Line3 = in.LinesRead();
+                f.NumBoxes3 = CheckCount(in, "NumBoxes3", count, f.NumBoxes1 + f.NumBoxes2);
+                f.Lines.NumBoxes3 = in.LinesRead();
             }
         }
         return f;
@@ -360,15 +373,41 @@ void LoadVenueFromText(TVenue& v, const std::string& PathForErrors, std::string 
         const VenueValueError refusal =
             SetUpRefusal(e, image.ArrayType, image.NumBoxes1, withType ? image.NumBoxes2 : 0,
                          image.HasNumBoxes3 ? image.NumBoxes3 : 0);
-        const int line = refusal.Name() == "NumBoxes3"   ? image.Line3
-                         : refusal.Name() == "NumBoxes2" ? image.Line2
-                                                         : image.Line1;
-        throw rtl::RuntimeError(e.code(), std::string(refusal.what()) + At(PathForErrors, line));
+        throw rtl::RuntimeError(e.code(), std::string(refusal.what()) +
+                                              At(PathForErrors, image.Lines.Of(refusal.Name())));
     } catch (...) {
         before.Restore();
         throw;
     }
     AType = v.ArrayType;
+}
+
+int TVenueFileLines::Of(std::string_view Name) const {
+    const std::pair<std::string_view, int> named[] = {
+        {"ArrayHeight", ArrayHeight}, {"NumBoxes1", NumBoxes1}, {"NumBoxes2", NumBoxes2},
+        {"NumBoxes3", NumBoxes3},     {"RigMode", RigMode},     {"FTValue", FTValue},
+        {"Splay", Splay}};
+    for (const auto& [name, line] : named)
+        if (name == Name) return line;
+    int line = 0;
+    const auto planes = PlaneFields();
+    ForEachVenueValue([&](const auto& v) {
+        if constexpr (std::is_same_v<decltype(v.Venue), double TVenue::*>) {
+            for (std::size_t i = 0; i < planes.size(); ++i)
+                if (Planes > 0 && v.Name == Name && v.Venue == planes[i])
+                    line = Planes + static_cast<int>(i);
+        }
+    });
+    return line;
+}
+
+int TVenueFileLines::SplayAngle(int I) const {
+    return I >= 0 && I < Pairs ? Splay + 2 * I : 0;
+}
+
+TVenueFileLines VenueFileLines(const std::string& PathForErrors, const std::string& Contents) {
+    TextFileReader in(PathForErrors, Contents);
+    return ReadImage(in).Lines;
 }
 
 std::string ReadVenueFileBytes(const std::string& path) {

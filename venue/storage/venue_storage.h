@@ -15,16 +15,20 @@
 // Loading is all or nothing.  The whole file is read and checked first
 // (every line there, every number a finite number, the array type known, the
 // cabinet counts not negative and together within the 40 entries of the
-// splay list, the push-over force above 0, the rig mode 1 or 2); only then
+// splay list, the splay angles within a full turn, the push-over force
+// above 0, the rig mode 1 or 2); only then
 // does the venue change.  A count the array then cannot be set up with is
 // named with its line.  The steps that follow
 // (array set-up, rig evaluation, design) run on the venue itself; should one
 // of them fail, every field, the splay list and the very array object the
 // venue held are put back.  Every failure is an rtl::RuntimeError whose text
-// says what went wrong and where: "Invalid numeric input (hall.ven, line 7)".
+// says what went wrong and where: "Invalid numeric input (hall.ven, line 7)",
+// "NumBoxes1 = 41: more cabinets in the array than the 40 of the splay list
+// (hall.ven, line 6)".
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 class TVenue;
 
@@ -49,6 +53,27 @@ inline constexpr std::size_t kVenueFileMaxBytes = 1024 * 1024;
 // kVenueFileMaxBytes is refused before it is read, with
 // "File too large for a venue file: more than 1048576 bytes (path)".
 std::string ReadVenueFileBytes(const std::string& path);
+
+// Where a venue file keeps its values, as its layout has them: the line
+// of each value, 0 for one the layout does not hold.
+struct TVenueFileLines {
+    int ArrayHeight = 0;
+    int NumBoxes1 = 0, NumBoxes2 = 0, NumBoxes3 = 0;
+    int Planes = 0;  // the first of the sixteen plane, coverage and ear-height values
+    int RigMode = 0;
+    int FTValue = 0;
+    int Splay = 0;  // splay angle 0; angle i lies on Splay + 2 i, its per-cabinet value next
+    int Pairs = 0;  // the splay pairs the layout holds
+
+    // The line of the value the venue value list (venue/model/venue_values.h)
+    // names so ("Splay": the first splay angle's).
+    int Of(std::string_view Name) const;
+    // The line of splay angle I (its per-cabinet value is on the next).
+    int SplayAngle(int I) const;
+};
+
+// The lines of the file's values; the file must read (it is read again).
+TVenueFileLines VenueFileLines(const std::string& PathForErrors, const std::string& Contents);
 
 // Reads the file named exactly AFileName into the venue and its array and
 // sets AType to the array type read.  On any failure neither the venue, its

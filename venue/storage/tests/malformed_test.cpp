@@ -88,6 +88,8 @@ TEST_F(RefusedFile, NumberLinesWithoutANumber) {
 TEST_F(RefusedFile, NotANumberAndInfinities) {
     ExpectEachRefused("Invalid numeric input", {{10, "nan"}, {11, "NAN"}, {12, "inf"}, {13, "-Infinity"},
                                                 {30, "1e999"}, {2, "nan"}, {32, "-1E400"}});
+    // A number, but no splay angle: the hand-over would refuse it.
+    ExpectEachRefused("Splay angle 1 = 1E308: beyond a full turn", {{34, "1e308"}});
 }
 
 TEST_F(RefusedFile, CountsNegativeHugeOrBeyondTheSplayList) {
@@ -95,14 +97,21 @@ TEST_F(RefusedFile, CountsNegativeHugeOrBeyondTheSplayList) {
     ExpectEachRefused("Invalid numeric input", {{6, "99999999999"}, {7, "-2147483649"}});
     // Integers, but no cabinet count. 6 + 35 on line 7 is beyond the 40
     // entries: the second count is where it shows.
-    ExpectEachRefused("Range check error", {{6, "-1"}, {7, "-2147483648"}, {6, "2147483647"}, {6, "41"},
-                                            {7, "35"}, {4, "-3", "layout0.ven"}, {5, "100", "layout1_arvo.ven"}});
+    const std::string negative = ": a cabinet count cannot be negative";
+    const std::string beyond = ": more cabinets in the array than the 40 of the splay list";
+    ExpectEachRefused("NumBoxes1 = -1" + negative, {{6, "-1"}});
+    ExpectEachRefused("NumBoxes2 = -2147483648" + negative, {{7, "-2147483648"}});
+    ExpectEachRefused("NumBoxes1 = 2147483647" + beyond, {{6, "2147483647"}});
+    ExpectEachRefused("NumBoxes1 = 41" + beyond, {{6, "41"}});
+    ExpectEachRefused("NumBoxes2 = 35" + beyond, {{7, "35"}});
+    ExpectEachRefused("NumBoxes1 = -3" + negative, {{4, "-3", "layout0.ven"}});
+    ExpectEachRefused("NumBoxes1 = 100" + beyond, {{5, "100", "layout1_arvo.ven"}});
     // The third count.
     std::vector<std::string> lines = Lines(WithLine(3, "MIXIvorDoviElka"));
     lines.push_back("33");  // 6 + 2 + 33
-    EXPECT_EQ(Refuse(JoinCrLf(lines)), "Range check error" + Where(112));
+    EXPECT_EQ(Refuse(JoinCrLf(lines)), "NumBoxes3 = 33" + beyond + Where(112));
     lines.back() = "-1";
-    EXPECT_EQ(Refuse(JoinCrLf(lines)), "Range check error" + Where(112));
+    EXPECT_EQ(Refuse(JoinCrLf(lines)), "NumBoxes3 = -1" + negative + Where(112));
     lines.back() = "three";
     EXPECT_EQ(Refuse(JoinCrLf(lines)), "Invalid numeric input" + Where(112));
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "venue/storage/venue_storage.h"
@@ -354,4 +355,18 @@ TEST(ReadingOtherLineEnds, LfOnlyAndCrOnlyReadAsCrLf) {
     const std::vector<std::string> want = loaded(DataPath("current.ven"));
     EXPECT_EQ(loaded(dir / "lf.ven"), want);
     EXPECT_EQ(loaded(dir / "cr.ven"), want);
+}
+
+// Where each layout keeps its values, counted by hand (0: none): array
+// height, first count, plane 1 length, rig mode, force, splay angle 2.
+TEST(ReadingEveryLayout, LinesOfTheValuesARefusalNames) {
+    const std::pair<const char*, std::array<int, 6>> cases[] = {{"layout0.ven", {2, 4, 7, 0, 0, 26}},
+                                                                {"layout1_arvo.ven", {3, 5, 8, 26, 0, 31}},
+                                                                {"layout3.ven", {4, 6, 10, 28, 30, 35}},
+                                                                {"current.ven", {4, 6, 10, 28, 30, 36}}};
+    for (const auto& [file, want] : cases) {
+        const TVenueFileLines l = VenueFileLines(file, ReadRaw(DataPath(file)));
+        EXPECT_EQ((std::array<int, 6>{l.Of("ArrayHeight"), l.Of("NumBoxes1"), l.Of("Plane1Length"),
+                                      l.Of("RigMode"), l.Of("FTValue"), l.SplayAngle(2)}), want) << file;
+    }
 }
