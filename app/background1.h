@@ -21,7 +21,6 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +29,7 @@
 
 #include "app/array_readout.h"
 #include "app/kept_picture.h"
+#include "app/rules/written_texts.h"
 #include "platform/core/checked.h"
 #include "platform/core/canvas.h"
 #include "model/hardware/textlist.h"
@@ -224,15 +224,13 @@ public:
         FBoxMaxTotal = 0;
     uint8_t FBusy1 = 0, FBusy2 = 0, FBusy3 = 0;
     // What the window last wrote into a venue value's edit: the text, the
-    // metres it stands for, and the value kept when it was written (they
-    // differ where a typed value not yet taken was shown in other units).
-    // See venuevalues::ShowKept.
-    struct TShownValue {
-        QString Text;
-        double Metres = 0.0;
+    // metres it stands for (Exact), and the value kept when it was written
+    // (they differ where a typed value not yet taken was shown in other
+    // units).  See venuevalues::ShowKept.
+    struct TShownValue : rules::WrittenText {
         double Kept = 0.0;
     };
-    std::map<const QLineEdit*, TShownValue> FShownValues;
+    rules::WrittenTexts<QLineEdit, TShownValue> FShownValues;
 
     // --- routines ---------------------------------------------------------
     int DefaultWindowHeight();

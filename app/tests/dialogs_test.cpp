@@ -431,16 +431,19 @@ TEST(PlaneCalculator, MainWindowHandsOverAndTakesBackEachPlane) {
 }
 
 // A load hands the open tool the loaded venue's plane: "Close and Update"
-// never writes the earlier venue's numbers into the loaded one.
+// never writes the earlier venue's numbers into the loaded one, nor, with
+// nothing typed and every button pressed, its shown digits in either unit.
 TEST(PlaneCalculator, ALoadHandsTheToolTheLoadedPlane) {
     const struct {
         int plane;
-        double loadedLength, loadedHeight;  // as VenueDesign writes them
-    } rows[] = {{1, 30.0, 0.0}, {3, 8.0, 3.0}};
+        bool metric;
+        double loadedLength, loadedHeight;  // as VenueDesign writes them, 30.03 for 30
+    } rows[] = {{1, true, 30.03, 0.0}, {1, false, 30.03, 0.0}, {3, true, 8.0, 3.0}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.plane);
         Window f;
         TForm1& w = *f.w;
+        if (!r.metric) w.ImperialRad->click();
         const PlaneControls p = PlaneOf(w);
         const int k = r.plane - 1;
         p.lengths[k]->setText("50");
@@ -448,13 +451,14 @@ TEST(PlaneCalculator, ALoadHandsTheToolTheLoadedPlane) {
         p.buttons[k]->click();
         ASSERT_TRUE(f.calc->isVisible());
         const std::string file = f.user.Path("loaded.ven");
-        WriteFile(file, VenueDesign("Arvo", 8, 0, 1));
+        WriteFile(file, QString::fromStdString(VenueDesign("Arvo", 8, 0, 1))
+                            .replace("\r\n30\r\n", "\r\n30.03\r\n").toStdString());
         ScriptedOf(w)->QueueOpenFile(QString::fromStdString(file));
         w.LoadTButClick();
         ASSERT_EQ(w.FArrayType, "Arvo");
         EXPECT_EQ(f.calc->PlaneNumber, r.plane);
         EXPECT_EQ(Text(f.calc->editY), QString::number(r.loadedHeight, 'f', 1).toStdString());
-        f.calc->BitBtn3->click();
+        for (QPushButton* b : {f.calc->BitBtn1, f.calc->BitBtn2, f.calc->BitBtn1, f.calc->BitBtn3}) b->click();
         EXPECT_DOUBLE_EQ(*p.fieldsL[k], r.loadedLength);
         EXPECT_DOUBLE_EQ(*p.fieldsH[k], r.loadedHeight);
         EXPECT_FALSE(w.DesignModified());
@@ -678,9 +682,9 @@ TEST(PlaneTools, ValuesTheVenuePageRefusesAreRefusedFromEitherTool) {
         {"polar: R 1e308, A 45", [&](Window& f) { polar(f, &TForm1::BitBtn6, [](TForm3& c) {
              c.editR->setText("1e308"), c.editA->setText("45"), c.BitBtn1->click(); }); },
          "Range check error (Plane 1 length)"},
-        {"polar: an X that is no number", [&](Window& f) { polar(f, &TForm1::BitBtn6, [&](TForm3& c) { c.PointX = nan; }); },
+        {"polar: an X that is no number", [&](Window& f) { polar(f, &TForm1::BitBtn6, [&](TForm3& c) { c.LengthMetres = nan; }); },
          "Range check error (Plane 1 length)"},
-        {"polar: an infinite Y", [&](Window& f) { polar(f, &TForm1::BitBtn4, [&](TForm3& c) { c.PointY = inf; }); },
+        {"polar: an infinite Y", [&](Window& f) { polar(f, &TForm1::BitBtn4, [&](TForm3& c) { c.HeightMetres = inf; }); },
          "Range check error (Plane 2 height)"},
         {"polar: GET X - Y of an angle past all sines", [&](Window& f) { polar(f, &TForm1::BitBtn5, [](TForm3& c) {
              c.editR->setText("10"), c.editA->setText("1e308"), c.BitBtn1->click(); }); },
