@@ -555,7 +555,9 @@ TEST(VenueSurvey, EnablingAnAbsentPlaneFillsTheDefaults) {
 }
 
 TEST(VenueSurvey, UpdateVenueComputesThePlanes) {
-    // Hand-worked: cos/sin of the re-read -1.718 deg times 60.03, plus 1.8.
+    // Readings left as shown give the venue's planes to the last digit
+    // (tolerance 0); a plane unchecked for want of one keeps its values.
+    // Hand-worked: 80.03 cos 1.575 deg - 60, and so on, plus 1.8.
     const struct {
         const char* name;
         Planes in;
@@ -564,25 +566,27 @@ TEST(VenueSurvey, UpdateVenueComputesThePlanes) {
         double tol;
     } rows[] = {
         {"unchanged", {60, 0, 0, 0, 0, 0, 0, 0, 80}, [](TSurveyForm&) {},
-         {60.00301597, 0.00028478, 0, 1.0, 0, 20, 0, 0, 80}, 1e-6},
+         {60, 0, 0, 0, 0, 0, 0, 0, 80}, 0},
+        {"unchanged, every plane", {60, 0, 20, 4, 0, 13, 4, 1, 77}, [](TSurveyForm&) {},
+         {60, 0, 20, 4, 0, 13, 4, 1, 77}, 0},
         {"plane 2 from the defaults", {60, 0, 0, 0, 0, 0, 0, 0, 80},
          [](TSurveyForm& s) { s.P2enablechk->setChecked(true); },
-         {60.00301597, 0.00028478, 19.99674894, 3.99937770, 0.00028478, 20, 0, 0, 80}, 1e-6},
+         {60, 0, 19.99976491, 3.99937770, 0.00028478, 0, 0, 0, 80}, 1e-6},
         {"plane 3 unchecked keeps its distance", {60, 0, 20, 0, 0, 13, 4, 1, 77},
          [](TSurveyForm& s) { s.P3enablechk->setChecked(false); },
-         {60.00301597, 0.00028478, 20.0, 0.0, 0.0, 20, 0, 0, 77}, 0.01},
+         {60, 0, 20.0, 0.0, 0.0, 20, 0, 0, 77}, 0},
         {"flat plane 2 stays", {60, 0, 20, 0, 0, 0, 0, 0, 80}, [](TSurveyForm&) {},
-         {60.00301597, 0.00028478, 20.0, 0.0, 0.0, 20, 0, 0, 80}, 0.01},
-        {"typed measurement", {60, 0, 0, 0, 0, 0, 0, 0, 80},
+         {60, 0, 20.0, 0.0, 0.0, 0, 0, 0, 80}, 0},
+        // Plane 2's rear stays at 80 m: plane 2 is longer by what plane 1 lost.
+        {"typed measurement", {60, 0, 20, 4, 0, 13, 4, 1, 77},
          [](TSurveyForm& s) {
              s.P1DLRed->setText("50");
              s.P1ARed->setText("0");
          },
-         {50, 1.8, 0, 1.0, 0, 20, 0, 0, 80}, 1e-9},
-        // The derived angle, not its rounded text: atan2(-1.8, 60).
+         {50, 1.8, 30, 4, 0, 13, 4, 1, 77}, 0},
         {"letters keep the value", {60, 0, 0, 0, 0, 0, 0, 0, 80},
          [](TSurveyForm& s) { s.P1ARed->setText("flat"); },
-         {60.00300472, -0.00009013, 0, 1.0, 0, 20, 0, 0, 80}, 1e-6},
+         {60, 0, 0, 0, 0, 0, 0, 0, 80}, 0},
     };
     for (const auto& r : rows) {
         TSurveyForm s;
@@ -629,27 +633,37 @@ TEST(VenueSurvey, LeavingEditsReadsRestoresAndRederives) {
     EXPECT_EQ(Text(m.P1ARed), "-1.7180");
 }
 
+// Opened and closed with nothing typed, the survey changes nothing in
+// either unit, a flat plane 2 and a plane 3 without rise included.
 TEST(VenueSurvey, MainWindowTakesResultsOnlyOnUpdate) {
     const struct {
         const char* button;
-        double p1l, p2l, p3l;
+        bool metric, typed;  // typed: plane 1's rear 50 m level with the reference
+        double p1l, p1h, p2l;
     } rows[] = {
-        {"UpdateBut", 60.00301597, 19.9, 20.0},  // p2l: at least (flat plane 2 kept)
-        {"Cancelbut", 60.0, 20.0, 13.0},
+        {"UpdateBut", true, false, 60, 0, 20},
+        {"UpdateBut", false, false, 60, 0, 20},
+        {"UpdateBut", true, true, 50, 1.8, 30},
+        {"Cancelbut", true, true, 60, 0, 20},
     };
     for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.button) + (r.metric ? " metric" : " imperial"));
         Window f;
         TForm1& w = *f.w;
-        w.FP2Height = 0.0;  // a flat plane 2 must survive the survey
+        w.P2Height->setText("0");  // a flat plane 2 must survive the survey
+        w.DesignTBut->click();
+        if (!r.metric) w.ImperialRad->click();
+        const std::string before = VenueFileText(*w.FVenue, "x.ven") + Text(w.P1Length);
         auto* button = f.survey->findChild<QPushButton*>(QString::fromLatin1(r.button));
-        ASSERT_TRUE(AnswerModal(*f.survey, [&] { button->click(); }, [&] { w.BitBtn8->click(); }))
-            << r.button;
-        EXPECT_NEAR(w.FP1Length, r.p1l, 1e-6) << r.button;
-        EXPECT_GE(w.FP2Length, r.p2l) << r.button;
-        EXPECT_LT(w.FP2Length, 20.1) << r.button;
-        EXPECT_NEAR(w.FP3Length, r.p3l, 1e-9) << r.button;
-        // The edit as the recalculation writes it: 1 decimal.
-        EXPECT_EQ(Text(w.P1Length), "60.0") << r.button;
+        ASSERT_TRUE(AnswerModal(*f.survey, [&] {
+            if (r.typed) f.survey->P1DLRed->setText("50"), f.survey->P1ARed->setText("0");
+            button->click();
+        }, [&] { w.BitBtn8->click(); }));
+        EXPECT_EQ(w.FP1Length, r.p1l);
+        EXPECT_EQ(w.FP1Height, r.p1h);
+        EXPECT_EQ(w.FP2Length, r.p2l);
+        EXPECT_EQ(w.FP3Length, 13.0);
+        EXPECT_TRUE(r.p1l != 60 || VenueFileText(*w.FVenue, "x.ven") + Text(w.P1Length) == before);
         EXPECT_TRUE(f.errors.errors.isEmpty()) << f.errors.errors.join("\n").toStdString();
     }
 }
