@@ -204,8 +204,8 @@ public:
     uint8_t FShowWarnings = 0;
     std::string FArrayType;
     int FPatchRow = 0;
-    // The pointer's last place over the venue picture (pixels): the
-    // footer's readout.
+    // The pointer's place over the picture (pixels): the footer's readout
+    // while FViewFlags[9] is set, that is while the pointer is there.
     int FDrawOffsetX = 0;
     int FDrawOffsetY = 0;
     int FRigMode = 0;
@@ -693,6 +693,9 @@ public:
     // The venue section's pointer and keyboard editing.  `buttons` are the
     // mouse buttons held during the move.
     void Image1MouseMove(Qt::MouseButtons buttons, int X, int Y);
+    // The pointer has left the picture, or the picture has changed its size
+    // under it: the footer reads no place until the pointer moves again.
+    void Image1MouseLeave(bool redraw);
     // The patch page: the strip of row pictures and the two diagram choices.
     void PaintBox2MouseMove(int X);
     void showupperradClick();
