@@ -21,7 +21,6 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +29,7 @@
 
 #include "app/array_readout.h"
 #include "app/kept_picture.h"
+#include "app/rules/written_texts.h"
 #include "platform/core/checked.h"
 #include "platform/core/canvas.h"
 #include "model/hardware/textlist.h"
@@ -204,8 +204,8 @@ public:
     uint8_t FShowWarnings = 0;
     std::string FArrayType;
     int FPatchRow = 0;
-    // The pointer's last place over the venue picture (pixels): the
-    // footer's readout.
+    // The pointer's place over the picture (pixels): the footer's readout
+    // while FViewFlags[9] is set, that is while the pointer is there.
     int FDrawOffsetX = 0;
     int FDrawOffsetY = 0;
     int FRigMode = 0;
@@ -224,15 +224,13 @@ public:
         FBoxMaxTotal = 0;
     uint8_t FBusy1 = 0, FBusy2 = 0, FBusy3 = 0;
     // What the window last wrote into a venue value's edit: the text, the
-    // metres it stands for, and the value kept when it was written (they
-    // differ where a typed value not yet taken was shown in other units).
-    // See venuevalues::ShowKept.
-    struct TShownValue {
-        QString Text;
-        double Metres = 0.0;
+    // metres it stands for (Exact), and the value kept when it was written
+    // (they differ where a typed value not yet taken was shown in other
+    // units).  See venuevalues::ShowKept.
+    struct TShownValue : rules::WrittenText {
         double Kept = 0.0;
     };
-    std::map<const QLineEdit*, TShownValue> FShownValues;
+    rules::WrittenTexts<QLineEdit, TShownValue> FShownValues;
 
     // --- routines ---------------------------------------------------------
     int DefaultWindowHeight();
@@ -695,6 +693,9 @@ public:
     // The venue section's pointer and keyboard editing.  `buttons` are the
     // mouse buttons held during the move.
     void Image1MouseMove(Qt::MouseButtons buttons, int X, int Y);
+    // The pointer has left the picture, or the picture has changed its size
+    // under it: the footer reads no place until the pointer moves again.
+    void Image1MouseLeave(bool redraw);
     // The patch page: the strip of row pictures and the two diagram choices.
     void PaintBox2MouseMove(int X);
     void showupperradClick();

@@ -40,6 +40,7 @@
 #include <utility>
 
 #include "app/background1.h"
+#include "app/rules/written_texts.h"
 #include "platform/core/errors.h"
 #include "platform/core/numtext.h"
 #include "platform/qtapp/connect.h"
@@ -219,13 +220,33 @@ void Connect(TForm1& form, const On<W> (&table)[N]) {
 }
 
 // The number an edit shows; "'text' is not a valid floating point value"
-// when it shows none.
-inline double EditNumber(const QLineEdit* edit) {
+// when it shows none, followed by " (<name>)" for a box with a name.
+inline double EditNumber(const QLineEdit* edit, const std::string& name = {}) {
     double v = 0.0;
     const std::string text = edit->text().toStdString();
     if (!rtl::TryParseDouble(text, v))
-        throw rtl::RuntimeError(1, "'" + text + "' is not a valid floating point value");
+        throw rtl::RuntimeError(1, "'" + text + "' is not a valid floating point value" +
+                                       (name.empty() ? "" : " (" + name + ")"));
     return v;
+}
+
+// What `edit` stands for in the unit its window keeps: the exact value the
+// window wrote while the edit still shows that text (rules::WrittenTexts),
+// else the number typed (EditNumber) times `typedToKept`, a unit factor.
+template <class Entry>
+double EditValue(const rules::WrittenTexts<QLineEdit, Entry>& written, const QLineEdit* edit,
+                 double typedToKept, const std::string& name = {}) {
+    return written.Read(edit, edit->text().toStdString(),
+                        [&](const std::string&) { return EditNumber(edit, name) * typedToKept; });
+}
+
+// Shows entry.Text in `edit`, standing for entry.Exact; remembered first,
+// for the change handlers the new text runs.
+template <class Entry>
+void WriteEdit(rules::WrittenTexts<QLineEdit, Entry>& written, QLineEdit* edit, Entry entry) {
+    const QString text = QString::fromStdString(entry.Text);
+    written.Wrote(edit, std::move(entry));
+    if (edit->text() != text) edit->setText(text);
 }
 
 }  // namespace formbuild

@@ -20,7 +20,6 @@
 #include "app/form_venue_values.h"
 #include "platform/core/errors.h"
 #include "platform/core/numtext.h"
-#include "model/hardware/units.h"
 #include "venue/model/venue.h"
 #include "platform/qtapp/connect.h"
 #include "app/mechwarnform.h"
@@ -151,11 +150,12 @@ constexpr std::pair<Length, Length> kPlaneValues[] = {{Length::P1Length, Length:
                                                       {Length::P3Length, Length::P3Height}};
 constexpr int kPlanes = static_cast<int>(std::size(kPlaneValues));
 
-// The plane's length and height as its edits show them.
+// The plane's length and height as its edits show them, in metres: the
+// kept values to the last digit, or what the user typed.
 std::pair<double, double> PlanePoint(TForm1& w, int plane) {
     const auto shown = [&w](Length id) {
         const venuevalues::LengthRow& row = venuevalues::Row(id);
-        return venuevalues::ShownNumber(w, w.*row.Edit, row.Caption, w.FMetric != 0);
+        return venuevalues::EditMetres(w, w.*row.Edit, row.Caption, w.FMetric != 0);
     };
     const auto [length, height] = kPlaneValues[plane - 1];
     return {shown(length), shown(height)};
@@ -200,8 +200,7 @@ void TakeLengths(TForm1& w, std::initializer_list<std::pair<Length, double>> val
 
 void TakePlane(TForm1& w, Length length, Length height) {
     if (!w.FCalculator) return;
-    const double factor = w.FMetric == 1 ? 1.0 : units::kMetresPerFoot;
-    TakeLengths(w, {{length, w.FCalculator->PointX * factor}, {height, w.FCalculator->PointY * factor}});
+    TakeLengths(w, {{length, w.FCalculator->LengthMetres}, {height, w.FCalculator->HeightMetres}});
 }
 
 }  // namespace

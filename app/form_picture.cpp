@@ -648,6 +648,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             qtapp::RunGuarded([&] { Image1MouseDown(m->button()); });
             return true;
         }
+        // A resize is drawn by the window's own resize road.
+        if (event->type() == QEvent::Leave || event->type() == QEvent::Resize)
+            qtapp::RunGuarded([&] { Image1MouseLeave(event->type() == QEvent::Leave); });
     }
     if (watched == PaintBox2 && event->type() == QEvent::MouseMove) {
         const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
@@ -687,13 +690,14 @@ void TForm1::SelectGridRow(QTableWidget* grid, int row) {
 }
 
 void TForm1::Image1MouseMove(Qt::MouseButtons buttons, int X, int Y) {
-    if (FNoDesign == 1 || PageControl1->currentIndex() != 0) return;
-    FViewFlags[9] = 1;
     // The readout is where the pointer is: kept, so that every drawing of the
     // section (the grid row the pointer selects, the keys, a recalculation)
-    // reads the pointer's place, never the picture's origin.
+    // reads the pointer's place, never the picture's origin; on every page,
+    // so that the venue page turned to by a key reads it too.
     FDrawOffsetX = X;
     FDrawOffsetY = Y;
+    if (FNoDesign == 1 || PageControl1->currentIndex() != 0) return;
+    FViewFlags[9] = 1;
     const auto redraw = [this] { RedrawPicture(kKeepFlags, false, false); };
     redraw();
     if (buttons & Qt::LeftButton) return;
@@ -745,6 +749,15 @@ void TForm1::Image1MouseMove(Qt::MouseButtons buttons, int X, int Y) {
         else
             SelectGridRow(BexaStrGrid, s - FNumBoxes1);
     }
+}
+
+void TForm1::Image1MouseLeave(bool redraw) {
+    // A pixel kept after that would be read at the next drawing's scale: a
+    // place the pointer never was.
+    if (FViewFlags[9] == 0) return;
+    FViewFlags[9] = 0;
+    if (redraw && FNoDesign == 0 && PageControl1->currentIndex() == 0)
+        RedrawPicture(kKeepFlags, false, false);
 }
 
 void TForm1::StepArrayHeightByMouse(int direction) {

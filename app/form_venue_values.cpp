@@ -121,22 +121,18 @@ QString ShownText(Shown kind, double metres, bool metric) {
 
 namespace {
 
-// Remembered before the edit changes: the change handlers it runs read it.
-void Write(TForm1& w, QLineEdit* edit, const TForm1::TShownValue& shown) {
-    w.FShownValues[edit] = shown;
-    if (edit->text() != shown.Text) edit->setText(shown.Text);
-}
-
-// The remembered text of `edit` while it still shows it.
-const TForm1::TShownValue* Unchanged(const TForm1& w, const QLineEdit* edit) {
-    const auto it = w.FShownValues.find(edit);
-    return it != w.FShownValues.end() && it->second.Text == edit->text() ? &it->second : nullptr;
+void Write(TForm1& w, QLineEdit* edit, const QString& text, double metres, double kept) {
+    TForm1::TShownValue shown;
+    shown.Text = text.toStdString();
+    shown.Exact = metres;
+    shown.Kept = kept;
+    formbuild::WriteEdit(w.FShownValues, edit, std::move(shown));
 }
 
 }  // namespace
 
 void ShowKept(TForm1& w, QLineEdit* edit, Shown kind, double metres) {
-    Write(w, edit, {ShownText(kind, metres, w.FMetric != 0), metres, metres});
+    Write(w, edit, ShownText(kind, metres, w.FMetric != 0), metres, metres);
 }
 
 void KeepLength(TForm1& w, const LengthRow& row, double metres) {
@@ -151,33 +147,21 @@ void ShowText(TForm1& w, const LengthRow& row, const QString& text) {
     const double metres = rtl::TryParseDouble(text.toStdString(), shown)
                               ? (metric ? shown : units::FeetToMetres(shown))
                               : kept;
-    Write(w, w.*row.Edit, {text, metres, kept});
+    Write(w, w.*row.Edit, text, metres, kept);
 }
 
 void RefreshLength(TForm1& w, const LengthRow& row) {
     QLineEdit* edit = w.*row.Edit;
     const double kept = w.*row.Field;
-    const auto it = w.FShownValues.find(edit);
-    if (it != w.FShownValues.end() && it->second.Kept == kept &&
-        (it->second.Text != edit->text() || it->second.Metres != kept))
+    const TForm1::TShownValue* last = w.FShownValues.Last(edit);
+    if (last != nullptr && last->Kept == kept &&
+        (last->Text != edit->text().toStdString() || last->Exact != kept))
         return;
     ShowKept(w, edit, Shown::Length, kept);
 }
 
-double ShownNumber(const TForm1& w, const QLineEdit* edit, const std::string& name, bool metricText) {
-    if (const TForm1::TShownValue* shown = Unchanged(w, edit))
-        return units::ShownLength(shown->Metres, metricText);
-    double v = 0.0;
-    const std::string text = edit->text().toStdString();
-    if (!rtl::TryParseDouble(text, v))
-        throw rtl::RuntimeError(1, "'" + text + "' is not a valid floating point value (" + name + ")");
-    return v;
-}
-
 double EditMetres(const TForm1& w, const QLineEdit* edit, const std::string& name, bool metricText) {
-    if (const TForm1::TShownValue* shown = Unchanged(w, edit)) return shown->Metres;
-    const double typed = ShownNumber(w, edit, name, metricText);
-    return metricText ? typed : units::FeetToMetres(typed);
+    return formbuild::EditValue(w.FShownValues, edit, metricText ? 1.0 : units::kMetresPerFoot, name);
 }
 
 void ConvertShownUnits(TForm1& w, bool metricBefore) {
@@ -189,8 +173,8 @@ void ConvertShownUnits(TForm1& w, bool metricBefore) {
     std::vector<Converted> all;
     const auto read = [&](QLineEdit* edit, Shown kind, const std::string& name) {
         const double metres = EditMetres(w, edit, name, metricBefore);
-        const auto it = w.FShownValues.find(edit);
-        all.push_back({edit, kind, metres, it != w.FShownValues.end() ? it->second.Kept : metres});
+        const TForm1::TShownValue* last = w.FShownValues.Last(edit);
+        all.push_back({edit, kind, metres, last != nullptr ? last->Kept : metres});
     };
     for (const Length id : kUnitConversionOrder) {
         const LengthRow& row = Row(id);
@@ -198,7 +182,7 @@ void ConvertShownUnits(TForm1& w, bool metricBefore) {
     }
     for (const EarHeightRow& row : kEarHeights) read(w.*row.Edit, Shown::EarHeight, row.Caption);
     for (const Converted& c : all)
-        Write(w, c.edit, {ShownText(c.kind, c.metres, w.FMetric != 0), c.metres, c.kept});
+        Write(w, c.edit, ShownText(c.kind, c.metres, w.FMetric != 0), c.metres, c.kept);
 }
 
 VenueData FromWindow(const TForm1& w) {

@@ -211,8 +211,6 @@ void RefreshLength(TForm1& w, const LengthRow& row);
 // wrote, else the number typed; a text that is no number is refused with
 // "'<text>' is not a valid floating point value (<name>)".
 double EditMetres(const TForm1& w, const QLineEdit* edit, const std::string& name, bool metricText);
-// The same in the units the edit shows.
-double ShownNumber(const TForm1& w, const QLineEdit* edit, const std::string& name, bool metricText);
 // Every length's and custom ear height's edit, as it stands (typed or
 // written) in metres or feet (`metricBefore`), rewritten in the window's
 // units.  All are read before any is written: a text that is no number

@@ -13,6 +13,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/numtext.h"
 #include "app/form_build.h"
+#include "model/hardware/units.h"
 #include "model/hardware/zmath.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qtapp/connect.h"
@@ -88,13 +89,25 @@ TForm3::TForm3(QWidget* owner)
 
 TForm3::~TForm3() = default;
 
-void TForm3::SetPoint(int plane, bool unitsFlag, double x, double y) {
+double TForm3::MetresPerShown() const { return UnitsFlag ? 1.0 : units::kMetresPerFoot; }
+
+void TForm3::Show(QLineEdit* edit, double value, double exact) {
+    formbuild::WriteEdit(FWritten, edit, rules::WrittenText{Shown(value).toStdString(), exact});
+}
+
+void TForm3::ShowXY() {
+    Show(editX, PointX, LengthMetres);
+    Show(editY, PointY, HeightMetres);
+}
+
+void TForm3::SetPoint(int plane, bool unitsFlag, double lengthMetres, double heightMetres) {
     PlaneNumber = plane;
     UnitsFlag = unitsFlag;
-    PointX = x;
-    PointY = y;
-    editX->setText(Shown(x));
-    editY->setText(Shown(y));
+    LengthMetres = lengthMetres;
+    HeightMetres = heightMetres;
+    PointX = units::ShownLength(lengthMetres, unitsFlag);
+    PointY = units::ShownLength(heightMetres, unitsFlag);
+    ShowXY();
     BitBtn2Click();
 }
 
@@ -103,39 +116,49 @@ void TForm3::BitBtn2Click() {
     if (editY->text().isEmpty()) editY->setText(QStringLiteral("0"));
     // Both are read before either is kept: a text that is no number leaves
     // every value, and the sketch, as they were.
-    const double x = formbuild::EditNumber(editX);
-    const double y = formbuild::EditNumber(editY);
+    const double perShown = MetresPerShown();
+    const double xMetres = formbuild::EditValue(FWritten, editX, perShown);
+    const double yMetres = formbuild::EditValue(FWritten, editY, perShown);
+    const double x = xMetres / perShown, y = yMetres / perShown;
     const double r = std::hypot(x, y);
     if (!std::isfinite(r))
         throw rtl::RuntimeError(1, "X " + editX->text().toStdString() + " and Y " +
                                        editY->text().toStdString() + " give no finite R");
+    LengthMetres = xMetres;
+    HeightMetres = yMetres;
     PointX = x;
     PointY = y;
     PointR = r;
     PointA = zmath::ArcTan2OfDoubles(PointY, PointX);
-    editR->setText(Shown(PointR));
-    editA->setText(Shown(PointA * 180.0 / kPi));
+    Show(editR, PointR, PointR);
+    Show(editA, PointA * 180.0 / kPi, PointA * 180.0 / kPi);
     DrawDiagram();
 }
 
 void TForm3::BitBtn1Click() {
     if (editA->text().isEmpty()) editA->setText(QStringLiteral("0"));
     if (editR->text().isEmpty()) editR->setText(QStringLiteral("0"));
-    const double r = formbuild::EditNumber(editR);
-    const double a = formbuild::EditNumber(editA);
-    const double radians = a * kPi / 180.0;
-    const double x = std::cos(radians) * r;
-    const double y = std::sin(radians) * r;
-    // An angle too large for its sine leaves no point to take.
-    if (!std::isfinite(x) || !std::isfinite(y))
-        throw rtl::RuntimeError(1, "R " + editR->text().toStdString() + " and A " +
-                                       editA->text().toStdString() + " give no finite X and Y");
-    PointR = r;
-    PointA = radians;
-    PointY = y;
-    PointX = x;
-    editX->setText(Shown(PointX));
-    editY->setText(Shown(PointY));
+    // R and A as the tool wrote them stand for the point they were worked
+    // out from, which stays to the last digit.
+    if (!FWritten.Unchanged(editR, editR->text().toStdString()) ||
+        !FWritten.Unchanged(editA, editA->text().toStdString())) {
+        const double r = formbuild::EditValue(FWritten, editR, 1.0);
+        const double a = formbuild::EditValue(FWritten, editA, 1.0);
+        const double radians = a * kPi / 180.0;
+        const double x = std::cos(radians) * r;
+        const double y = std::sin(radians) * r;
+        // An angle too large for its sine leaves no point to take.
+        if (!std::isfinite(x) || !std::isfinite(y))
+            throw rtl::RuntimeError(1, "R " + editR->text().toStdString() + " and A " +
+                                           editA->text().toStdString() + " give no finite X and Y");
+        PointR = r;
+        PointA = radians;
+        PointY = y;
+        PointX = x;
+        LengthMetres = x * MetresPerShown();
+        HeightMetres = y * MetresPerShown();
+    }
+    ShowXY();
     DrawDiagram();
 }
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/rules/written_texts.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,9 +29,10 @@ public:
     explicit TForm3(QWidget* owner = nullptr);
     ~TForm3() override;
 
-    // The main window hands over plane 1, 2 or 3 (length and height in the
-    // units its venue page shows); R and A follow as by "GET R - A".
-    void SetPoint(int plane, bool unitsFlag, double x, double y);
+    // The main window hands over plane 1, 2 or 3: its length and height in
+    // metres, shown in metres or feet (`unitsFlag` set: metres); R and A
+    // follow as by "GET R - A".
+    void SetPoint(int plane, bool unitsFlag, double lengthMetres, double heightMetres);
 
     // "GET X - Y", "GET R - A", "Close and Update".
     void BitBtn1Click();
@@ -43,12 +46,18 @@ public:
     // The same into Image1.
     void DrawDiagram();
 
+    // X, Y and R in the units shown.
     double PointX = 0.0;
     double PointY = 0.0;
     double PointR = 0.0;
     double PointA = 0.0;   // radians
     int PlaneNumber = 0;   // the plane "Close and Update" writes back; 0 before any
     bool UnitsFlag = true;
+    // X and Y in metres, what "Close and Update" hands back: the values
+    // handed over to the last digit while X and Y are read from the texts
+    // the tool wrote.
+    double LengthMetres = 0.0;
+    double HeightMetres = 0.0;
 
     // The main window's take-over of a plane, given its number.
     std::function<void(int plane)> TakePlane;
@@ -67,5 +76,15 @@ public:
     QPushButton* BitBtn3;
 
 private:
+    // Metres in one unit shown.
+    double MetresPerShown() const;
+    // `edit` shows `value` (units shown, degrees), standing for `exact`.
+    void Show(QLineEdit* edit, double value, double exact);
+    // X and Y show the point: its metres are what they stand for.
+    void ShowXY();
+
     std::unique_ptr<rtl::RasterCanvas> FImage;
+    // The texts the tool wrote and the exact values they stand for: X and Y
+    // in metres, R in the units shown, A in degrees.
+    rules::WrittenTexts<QLineEdit> FWritten;
 };

@@ -183,11 +183,12 @@ bool TSurveyForm::Plane3Present() const { return P3Length > 0.0 && P3Height > 0.
 // --- showing ------------------------------------------------------------------
 
 void TSurveyForm::ShowLength(QLineEdit* edit, double metres) {
-    edit->setText(QString::fromStdString(rtl::FormatFixed(metres * LengthFactor, 4, 4)));
+    formbuild::WriteEdit(FWritten, edit, rules::WrittenText{rtl::FormatFixed(metres * LengthFactor, 4, 4), metres});
 }
 
 void TSurveyForm::ShowAngle(QLineEdit* edit, double radians) {
-    edit->setText(QString::fromStdString(rtl::FormatFixed(radians * 180.0 / kPi, 4, 4)));
+    formbuild::WriteEdit(FWritten, edit,
+                         rules::WrittenText{rtl::FormatFixed(radians * 180.0 / kPi, 4, 4), radians});
 }
 
 void TSurveyForm::Measure(double x, double y, double& diag, double& angle) const {
@@ -244,16 +245,19 @@ void TSurveyForm::ShowValues() {
 
 void TSurveyForm::ReadLength(QLineEdit* edit, double& value) {
     FScratch = value;
-    double typed = 0.0;
-    value = rtl::TryParseDouble(edit->text().toStdString(), typed) ? typed / LengthFactor : FScratch;
+    value = FWritten.Read(edit, edit->text().toStdString(), [this](const std::string& text) {
+        double typed = 0.0;
+        return rtl::TryParseDouble(text, typed) ? typed / LengthFactor : FScratch;
+    });
     ShowLength(edit, value);
 }
 
 void TSurveyForm::ReadAngle(QLineEdit* edit, double& value) {
     FScratch = value;
-    double degrees = 0.0;
-    value = rtl::TryParseDouble(edit->text().toStdString(), degrees) ? degrees * kPi / 180.0
-                                                                      : FScratch;
+    value = FWritten.Read(edit, edit->text().toStdString(), [this](const std::string& text) {
+        double degrees = 0.0;
+        return rtl::TryParseDouble(text, degrees) ? degrees * kPi / 180.0 : FScratch;
+    });
     ShowAngle(edit, value);
 }
 
@@ -329,31 +333,55 @@ void TSurveyForm::ComputePlanes() {
     ReadLength(ded, RefHeight);
     ReadLength(led, HorOffset);
 
-    P1Height = std::sin(P1RearAngle) * P1RearDiag + RefHeight;
-    P1Length = std::cos(P1RearAngle) * P1RearDiag + HorOffset;
+    // Every end before any plane value changes: they are read against the
+    // venue's own ends.  Plane 2 always starts where plane 1 ends; its
+    // front reading gives only the elevation.
+    const TPlaneEnd p1 = PlaneEnd(P1Length, P1Height, P1RearDiag, P1RearAngle);
+    const TPlaneEnd p2Front = PlaneEnd(P1Length, P2Elev, P2FrontDiag, P2FrontAngle);
+    const TPlaneEnd p2Rear = PlaneEnd(P1Length + P2Length, P2Elev + P2Height, P2RearDiag, P2RearAngle);
+    const TPlaneEnd p3Front = PlaneEnd(P3Dist, P3Elev, P3FrontDiag, P3FrontAngle);
+    const TPlaneEnd p3Rear = PlaneEnd(P3Dist + P3Length, P3Elev + P3Height, P3RearDiag, P3RearAngle);
+    // A length or height between two ends the venue still has is its own:
+    // a difference of the ends would round it.
+    const auto between = [](double kept, const TPlaneEnd& from, const TPlaneEnd& to,
+                            double TPlaneEnd::*axis) {
+        return from.Venue && to.Venue ? kept : to.*axis - from.*axis;
+    };
+    // A plane left as the dialog opened it, unchecked for want of one,
+    // keeps the venue's values.
+    const bool plane2Kept = !plane2 && !Plane2Present();
+    const bool plane3Kept = !plane3 && !Plane3Present();
 
-    // Plane 2 always starts where plane 1 ends; its front reading gives
-    // only the elevation.
+    P1Height = p1.Y;
+    P1Length = p1.X;
+
     if (plane2) {
-        P2Elev = std::sin(P2FrontAngle) * P2FrontDiag + RefHeight;
-        P2Height = std::sin(P2RearAngle) * P2RearDiag + RefHeight - P2Elev;
-        P2Length = std::cos(P2RearAngle) * P2RearDiag + HorOffset - P1Length;
-    } else {
+        P2Elev = p2Front.Y;
+        P2Height = between(P2Height, p2Front, p2Rear, &TPlaneEnd::Y);
+        P2Length = between(P2Length, p1, p2Rear, &TPlaneEnd::X);
+    } else if (!plane2Kept) {
         P2Length = 0.0;
         P2Height = 1.0;
         P2Elev = 0.0;
     }
 
     if (plane3) {
-        P3Dist = std::cos(P3FrontAngle) * P3FrontDiag + HorOffset;
-        P3Elev = std::sin(P3FrontAngle) * P3FrontDiag + RefHeight;
-        P3Height = std::sin(P3RearAngle) * P3RearDiag + RefHeight - P3Elev;
-        P3Length = std::cos(P3RearAngle) * P3RearDiag + HorOffset - P3Dist;
-    } else {
+        P3Dist = p3Front.X;
+        P3Elev = p3Front.Y;
+        P3Height = between(P3Height, p3Front, p3Rear, &TPlaneEnd::Y);
+        P3Length = between(P3Length, p3Front, p3Rear, &TPlaneEnd::X);
+    } else if (!plane3Kept) {
         P3Length = 20.0;
         P3Height = 0.0;
         P3Elev = 0.0;
     }
+}
+
+TSurveyForm::TPlaneEnd TSurveyForm::PlaneEnd(double x, double y, double diag, double angle) const {
+    double venueDiag = 0.0, venueAngle = 0.0;
+    Measure(x, y, venueDiag, venueAngle);
+    if (diag == venueDiag && angle == venueAngle) return {x, y, true};
+    return {std::cos(angle) * diag + HorOffset, std::sin(angle) * diag + RefHeight, false};
 }
 
 void TSurveyForm::UpdateButClick() {

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+#include "app/rules/written_texts.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -102,8 +104,9 @@ public:
     QPushButton* Cancelbut;
 
 private:
-    // Reading rule: a text that is no number keeps the value; the edit then
-    // shows the value again.
+    // Reading rule: a text the dialog wrote gives the exact value it was
+    // worked out from; a text that is no number keeps the value; the edit
+    // then shows the value again.
     void ReadLength(QLineEdit* edit, double& value);
     void ReadAngle(QLineEdit* edit, double& value);
     void ShowLength(QLineEdit* edit, double metres);
@@ -113,5 +116,17 @@ private:
     void ShowPlane2();
     void ShowPlane3();
 
+    // A plane end as its readings place it; Venue: the readings are still
+    // those worked out from the venue's end (x, y), which it then is, to
+    // the last digit.
+    struct TPlaneEnd {
+        double X, Y;
+        bool Venue;
+    };
+    TPlaneEnd PlaneEnd(double x, double y, double diag, double angle) const;
+
     double FScratch = 0.0;  // the value being re-read, to restore it
+    // The texts the dialog wrote and the exact values they stand for:
+    // diagonals in metres, angles in radians.
+    rules::WrittenTexts<QLineEdit> FWritten;
 };

@@ -431,16 +431,19 @@ TEST(PlaneCalculator, MainWindowHandsOverAndTakesBackEachPlane) {
 }
 
 // A load hands the open tool the loaded venue's plane: "Close and Update"
-// never writes the earlier venue's numbers into the loaded one.
+// never writes the earlier venue's numbers into the loaded one, nor, with
+// nothing typed and every button pressed, its shown digits in either unit.
 TEST(PlaneCalculator, ALoadHandsTheToolTheLoadedPlane) {
     const struct {
         int plane;
-        double loadedLength, loadedHeight;  // as VenueDesign writes them
-    } rows[] = {{1, 30.0, 0.0}, {3, 8.0, 3.0}};
+        bool metric;
+        double loadedLength, loadedHeight;  // as VenueDesign writes them, 30.03 for 30
+    } rows[] = {{1, true, 30.03, 0.0}, {1, false, 30.03, 0.0}, {3, true, 8.0, 3.0}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.plane);
         Window f;
         TForm1& w = *f.w;
+        if (!r.metric) w.ImperialRad->click();
         const PlaneControls p = PlaneOf(w);
         const int k = r.plane - 1;
         p.lengths[k]->setText("50");
@@ -448,13 +451,14 @@ TEST(PlaneCalculator, ALoadHandsTheToolTheLoadedPlane) {
         p.buttons[k]->click();
         ASSERT_TRUE(f.calc->isVisible());
         const std::string file = f.user.Path("loaded.ven");
-        WriteFile(file, VenueDesign("Arvo", 8, 0, 1));
+        WriteFile(file, QString::fromStdString(VenueDesign("Arvo", 8, 0, 1))
+                            .replace("\r\n30\r\n", "\r\n30.03\r\n").toStdString());
         ScriptedOf(w)->QueueOpenFile(QString::fromStdString(file));
         w.LoadTButClick();
         ASSERT_EQ(w.FArrayType, "Arvo");
         EXPECT_EQ(f.calc->PlaneNumber, r.plane);
         EXPECT_EQ(Text(f.calc->editY), QString::number(r.loadedHeight, 'f', 1).toStdString());
-        f.calc->BitBtn3->click();
+        for (QPushButton* b : {f.calc->BitBtn1, f.calc->BitBtn2, f.calc->BitBtn1, f.calc->BitBtn3}) b->click();
         EXPECT_DOUBLE_EQ(*p.fieldsL[k], r.loadedLength);
         EXPECT_DOUBLE_EQ(*p.fieldsH[k], r.loadedHeight);
         EXPECT_FALSE(w.DesignModified());
@@ -551,7 +555,9 @@ TEST(VenueSurvey, EnablingAnAbsentPlaneFillsTheDefaults) {
 }
 
 TEST(VenueSurvey, UpdateVenueComputesThePlanes) {
-    // Hand-worked: cos/sin of the re-read -1.718 deg times 60.03, plus 1.8.
+    // Readings left as shown give the venue's planes to the last digit
+    // (tolerance 0); a plane unchecked for want of one keeps its values.
+    // Hand-worked: 80.03 cos 1.575 deg - 60, and so on, plus 1.8.
     const struct {
         const char* name;
         Planes in;
@@ -560,25 +566,27 @@ TEST(VenueSurvey, UpdateVenueComputesThePlanes) {
         double tol;
     } rows[] = {
         {"unchanged", {60, 0, 0, 0, 0, 0, 0, 0, 80}, [](TSurveyForm&) {},
-         {60.00301597, 0.00028478, 0, 1.0, 0, 20, 0, 0, 80}, 1e-6},
+         {60, 0, 0, 0, 0, 0, 0, 0, 80}, 0},
+        {"unchanged, every plane", {60, 0, 20, 4, 0, 13, 4, 1, 77}, [](TSurveyForm&) {},
+         {60, 0, 20, 4, 0, 13, 4, 1, 77}, 0},
         {"plane 2 from the defaults", {60, 0, 0, 0, 0, 0, 0, 0, 80},
          [](TSurveyForm& s) { s.P2enablechk->setChecked(true); },
-         {60.00301597, 0.00028478, 19.99674894, 3.99937770, 0.00028478, 20, 0, 0, 80}, 1e-6},
+         {60, 0, 19.99976491, 3.99937770, 0.00028478, 0, 0, 0, 80}, 1e-6},
         {"plane 3 unchecked keeps its distance", {60, 0, 20, 0, 0, 13, 4, 1, 77},
          [](TSurveyForm& s) { s.P3enablechk->setChecked(false); },
-         {60.00301597, 0.00028478, 20.0, 0.0, 0.0, 20, 0, 0, 77}, 0.01},
+         {60, 0, 20.0, 0.0, 0.0, 20, 0, 0, 77}, 0},
         {"flat plane 2 stays", {60, 0, 20, 0, 0, 0, 0, 0, 80}, [](TSurveyForm&) {},
-         {60.00301597, 0.00028478, 20.0, 0.0, 0.0, 20, 0, 0, 80}, 0.01},
-        {"typed measurement", {60, 0, 0, 0, 0, 0, 0, 0, 80},
+         {60, 0, 20.0, 0.0, 0.0, 0, 0, 0, 80}, 0},
+        // Plane 2's rear stays at 80 m: plane 2 is longer by what plane 1 lost.
+        {"typed measurement", {60, 0, 20, 4, 0, 13, 4, 1, 77},
          [](TSurveyForm& s) {
              s.P1DLRed->setText("50");
              s.P1ARed->setText("0");
          },
-         {50, 1.8, 0, 1.0, 0, 20, 0, 0, 80}, 1e-9},
-        // The derived angle, not its rounded text: atan2(-1.8, 60).
+         {50, 1.8, 30, 4, 0, 13, 4, 1, 77}, 0},
         {"letters keep the value", {60, 0, 0, 0, 0, 0, 0, 0, 80},
          [](TSurveyForm& s) { s.P1ARed->setText("flat"); },
-         {60.00300472, -0.00009013, 0, 1.0, 0, 20, 0, 0, 80}, 1e-6},
+         {60, 0, 0, 0, 0, 0, 0, 0, 80}, 0},
     };
     for (const auto& r : rows) {
         TSurveyForm s;
@@ -625,27 +633,37 @@ TEST(VenueSurvey, LeavingEditsReadsRestoresAndRederives) {
     EXPECT_EQ(Text(m.P1ARed), "-1.7180");
 }
 
+// Opened and closed with nothing typed, the survey changes nothing in
+// either unit, a flat plane 2 and a plane 3 without rise included.
 TEST(VenueSurvey, MainWindowTakesResultsOnlyOnUpdate) {
     const struct {
         const char* button;
-        double p1l, p2l, p3l;
+        bool metric, typed;  // typed: plane 1's rear 50 m level with the reference
+        double p1l, p1h, p2l;
     } rows[] = {
-        {"UpdateBut", 60.00301597, 19.9, 20.0},  // p2l: at least (flat plane 2 kept)
-        {"Cancelbut", 60.0, 20.0, 13.0},
+        {"UpdateBut", true, false, 60, 0, 20},
+        {"UpdateBut", false, false, 60, 0, 20},
+        {"UpdateBut", true, true, 50, 1.8, 30},
+        {"Cancelbut", true, true, 60, 0, 20},
     };
     for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.button) + (r.metric ? " metric" : " imperial"));
         Window f;
         TForm1& w = *f.w;
-        w.FP2Height = 0.0;  // a flat plane 2 must survive the survey
+        w.P2Height->setText("0");  // a flat plane 2 must survive the survey
+        w.DesignTBut->click();
+        if (!r.metric) w.ImperialRad->click();
+        const std::string before = VenueFileText(*w.FVenue, "x.ven") + Text(w.P1Length);
         auto* button = f.survey->findChild<QPushButton*>(QString::fromLatin1(r.button));
-        ASSERT_TRUE(AnswerModal(*f.survey, [&] { button->click(); }, [&] { w.BitBtn8->click(); }))
-            << r.button;
-        EXPECT_NEAR(w.FP1Length, r.p1l, 1e-6) << r.button;
-        EXPECT_GE(w.FP2Length, r.p2l) << r.button;
-        EXPECT_LT(w.FP2Length, 20.1) << r.button;
-        EXPECT_NEAR(w.FP3Length, r.p3l, 1e-9) << r.button;
-        // The edit as the recalculation writes it: 1 decimal.
-        EXPECT_EQ(Text(w.P1Length), "60.0") << r.button;
+        ASSERT_TRUE(AnswerModal(*f.survey, [&] {
+            if (r.typed) f.survey->P1DLRed->setText("50"), f.survey->P1ARed->setText("0");
+            button->click();
+        }, [&] { w.BitBtn8->click(); }));
+        EXPECT_EQ(w.FP1Length, r.p1l);
+        EXPECT_EQ(w.FP1Height, r.p1h);
+        EXPECT_EQ(w.FP2Length, r.p2l);
+        EXPECT_EQ(w.FP3Length, 13.0);
+        EXPECT_TRUE(r.p1l != 60 || VenueFileText(*w.FVenue, "x.ven") + Text(w.P1Length) == before);
         EXPECT_TRUE(f.errors.errors.isEmpty()) << f.errors.errors.join("\n").toStdString();
     }
 }
@@ -678,9 +696,9 @@ TEST(PlaneTools, ValuesTheVenuePageRefusesAreRefusedFromEitherTool) {
         {"polar: R 1e308, A 45", [&](Window& f) { polar(f, &TForm1::BitBtn6, [](TForm3& c) {
              c.editR->setText("1e308"), c.editA->setText("45"), c.BitBtn1->click(); }); },
          "Range check error (Plane 1 length)"},
-        {"polar: an X that is no number", [&](Window& f) { polar(f, &TForm1::BitBtn6, [&](TForm3& c) { c.PointX = nan; }); },
+        {"polar: an X that is no number", [&](Window& f) { polar(f, &TForm1::BitBtn6, [&](TForm3& c) { c.LengthMetres = nan; }); },
          "Range check error (Plane 1 length)"},
-        {"polar: an infinite Y", [&](Window& f) { polar(f, &TForm1::BitBtn4, [&](TForm3& c) { c.PointY = inf; }); },
+        {"polar: an infinite Y", [&](Window& f) { polar(f, &TForm1::BitBtn4, [&](TForm3& c) { c.HeightMetres = inf; }); },
          "Range check error (Plane 2 height)"},
         {"polar: GET X - Y of an angle past all sines", [&](Window& f) { polar(f, &TForm1::BitBtn5, [](TForm3& c) {
              c.editR->setText("10"), c.editA->setText("1e308"), c.BitBtn1->click(); }); },

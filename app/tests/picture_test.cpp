@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "model/hardware/groundstackbar.h"
 #include "model/hardware/splay.h"
 #include "venue/model/venue.h"
+#include "venue/section/venue_section.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qtapp/picturebox.h"
 #include "app/tests/test_support.h"
@@ -289,24 +291,42 @@ TEST(Picture, AutomaticDesignClicksMoveCoverageAndArrayHeight) {
 }
 
 // Manual, the pointer on cabinet 4's ray end (which also selects its grid
-// row), then a key: the footer reads the pointer's place in the venue.
+// row), then a key: the footer reads the ray end's place in the venue, to
+// the pixel (0.1 m here).  Once the pointer has left the picture, or the
+// picture has a new size, it reads no place.
 TEST(Picture, FooterReadsThePointersPlace) {
     Window win;
+    win->show();
     win->DesignTBut->click();
     win->tbman->click();
     std::string footer;
-    win->FVenueImage->Canvas().SetTextRecorder([&](rtl::Point at, const std::string& t) {
-        if (at.x == 2) footer = t;  // the footer line
-    });
+    const auto place = [&] {
+        double x = -1e9, y = -1e9;
+        std::sscanf(footer.substr(win->FStatusText.size()).c_str(), "%lf %lf", &x, &y);
+        return std::pair{x, y};
+    };
+    const auto record = [&] {
+        win->FVenueImage->Canvas().SetTextRecorder([&](rtl::Point at, const std::string& t) {
+            if (at.x == 2) footer = t;  // the footer line
+        });
+    };
+    record();
     const rtl::Point p = win->FHotPoints[3];
+    const RayHitResult end = RayHit(*win->FVenue, 3);
+    for (const auto& act : std::vector<std::function<void()>>{
+             [&] { win->Image1MouseMove(Qt::NoButton, p.x, p.y); }, [&] { win->FormKeyDown(Qt::Key_Down); }}) {
+        act();
+        EXPECT_NEAR(place().first, end.X, 0.1);
+        EXPECT_NEAR(place().second, end.Y, 0.1);
+    }
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(win->image1, &leave);
+    EXPECT_EQ(footer, win->FStatusText + "     ");
     win->Image1MouseMove(Qt::NoButton, p.x, p.y);
-    const TVenue& v = *win->FVenue;
-    char place[64];
-    std::snprintf(place, sizeof place, "   %.2f  %.2f", p.x * v.ScaleX - v.MarginX,
-                  v.ExtentY - v.MarginY - p.y * v.ScaleY);
-    EXPECT_EQ(footer, win->FStatusText + place);
+    win->resize(900, 650);
+    record();
     win->FormKeyDown(Qt::Key_Down);
-    EXPECT_EQ(footer, win->FStatusText + place);
+    EXPECT_EQ(footer, win->FStatusText + "     ");
 }
 
 TEST(Picture, GridRowSelectsItsCabinet) {
