@@ -141,6 +141,8 @@ TEST(PrintedReport, StackedArraysReadNoPickLoads) {
         w->DesignTBut->click();
         w->ArrayTBut->click();
         ASSERT_EQ(w->FRigMode, 2);
+        for (QRadioButton* b : {w->FandRPPrad, w->liftbarrad, w->lb1prad, w->Lbshacklerad, w->lbfrad, w->lbrrad})
+            EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();  // no pick, lift or side
         EXPECT_FALSE(w->FFlab->isVisible());
         EXPECT_FALSE(w->FRlab->isVisible());
 
