@@ -549,14 +549,6 @@ void TForm1::matchhobabutClick() {
 
 // --- the type radios by type ----------------------------------------------------
 
-namespace {
-// The choices that only hang: offered while flown, greyed while stacked.
-constexpr TArrayType kFlownOnly[] = {
-    T::HobaBexa, T::RuddBexa, T::RuddArvo, T::ArvoBexa, T::Hoba,     T::Rudd,         T::BexaDovi,
-    T::HobaDovi, T::ArvoGiraF, T::Ivor,    T::IvorDovi, T::IvorElka, T::IvorDoviElka,
-};
-}  // namespace
-
 QRadioButton* TForm1::TypeRadio(TArrayType type) const {
     for (const ChoiceRow& r : kChoices)
         if (r.type == type) return this->*r.radio;
@@ -565,7 +557,8 @@ QRadioButton* TForm1::TypeRadio(TArrayType type) const {
 }
 
 void TForm1::EnableFlownOnlyChoices(bool on) {
-    for (TArrayType t : kFlownOnly) TypeRadio(t)->setEnabled(on);
+    for (const rules::TypeControls& c : rules::kTypeControls)
+        if (c.HangsOnly) TypeRadio(c.Type)->setEnabled(on);
 }
 
 // --- clearing and page change --------------------------------------------------
