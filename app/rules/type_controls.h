@@ -144,6 +144,14 @@ static_assert([] {
     return true;
 }());
 
+// A type whose top cabinet hangs from one set of the grid's link points has
+// no second set to hang it at the rear: its side view draws none either.
+static_assert([] {
+    for (const TypeControls& c : kTypeControls)
+        if (ArrayTypeInfo(c.Type).SingleGridLinkSet && c.RearGrid) return false;
+    return true;
+}());
+
 constexpr const TypeControls& TypeControlsFor(TArrayType type) {
     return kTypeControls[TypeCodeOf(type)];
 }
