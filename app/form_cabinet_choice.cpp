@@ -357,8 +357,7 @@ void TForm1::ShowThreeTypeControls() {
 // --- limits ------------------------------------------------------------------------
 
 void TForm1::SetBoxLimits() {
-    const std::optional<TArrayType> type =
-        FArrayType.empty() ? std::nullopt : FindArrayType(FArrayType);
+    const std::optional<TArrayType> type = CurrentType();
     if (type) {
         if (const auto l = rules::BoxLimitsFor(*type, FRigMode, FInstallMode == 1)) {
             FBoxMax1 = l->Max1;
