@@ -283,6 +283,8 @@ public:
     // allows (rules/rig_choices.h): every hand-over to the venue, the type
     // controls' set-up and a file's load pass here.
     void KeepRigChoicesInForce();
+    // The type FArrayType names, none while it is empty.
+    std::optional<TArrayType> CurrentType() const;
     void UpdateArrayPage();
     void RefreshControls();
     virtual void LoadVenueFromCommandLine(const std::string& path);

@@ -133,15 +133,17 @@ void TForm1::SetupTypeRigging(const rules::TypeControls& c) {
 }
 
 void TForm1::SetupTypeRigging() {
-    if (FArrayType.empty()) return;
-    if (const std::optional<TArrayType> type = FindArrayType(FArrayType))
-        SetupTypeRigging(rules::TypeControlsFor(*type));
+    if (const std::optional<TArrayType> type = CurrentType()) SetupTypeRigging(rules::TypeControlsFor(*type));
+}
+
+std::optional<TArrayType> TForm1::CurrentType() const {
+    // The venue reads the empty type string as "Arvo"; the window's controls
+    // and limits are those of no type until one is chosen or loaded.
+    return FArrayType.empty() ? std::nullopt : FindArrayType(FArrayType);
 }
 
 void TForm1::KeepRigChoicesInForce() {
-    // The empty type string names no type here, as in SetupArrayControls.
-    const std::optional<TArrayType> type =
-        FArrayType.empty() ? std::nullopt : FindArrayType(FArrayType);
+    const std::optional<TArrayType> type = CurrentType();
     if (!type) return;
     const rules::RigChoices chosen{FRigMode,         FPickOption,       FGridPosition,
                                    FLiftBarPosition, FCombinationGrid != 0, FInstallMode == 1,
@@ -165,10 +167,8 @@ void TForm1::SetupArrayControls() {
     NUMxaED->setText(Q(rtl::IntToStr(FNumBoxes2)));
     numbox3ed->setText(Q(rtl::IntToStr(FNumBoxes3)));
 
-    // The empty type string names no type here: no branch, only the tail.
-    const std::optional<TArrayType> type =
-        FArrayType.empty() ? std::nullopt : FindArrayType(FArrayType);
-    if (type) {
+    // No type: no branch, only the tail.
+    if (const std::optional<TArrayType> type = CurrentType()) {
         const rules::TypeControls& c = rules::TypeControlsFor(*type);
         const int models = c.Grids();
         const bool designed = FNoDesign == 0;

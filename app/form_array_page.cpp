@@ -567,8 +567,6 @@ void TForm1::UpdateArrayPage() {
         SetFontColour(A0ed, black);
         SetFontColour(A0Cedit, black);
         ApplyAngBut->setEnabled(false);
-        FandRPPrad->setChecked(true);
-        liftbarrad->setChecked(false);
         enable({Lbshacklerad, lb1prad, lbrrad, lbfrad, nearholelab, ActAng}, false);
         show({bestholelab, bestanglab}, false);
         show({FRlab, FFlab, fflabh, frlabh}, true);
@@ -578,10 +576,7 @@ void TForm1::UpdateArrayPage() {
         // while no hole is usable.
         ApplyAngBut->setEnabled(FReadout->BestHole() >= 0);
         enable({Lbshacklerad, lb1prad}, true);
-        lb1prad->setChecked(true);
-        FandRPPrad->setChecked(false);
         liftbarrad->setEnabled(true);
-        liftbarrad->setChecked(true);
         enable({lbrrad, lbfrad, nearholelab, ActAng}, true);
         show({ActAng, bestanglab, nearholelab, bestholelab}, true);
         show({FRlab, FFlab, fflabh, frlabh}, false);
@@ -597,20 +592,26 @@ void TForm1::UpdateArrayPage() {
         ApplyAngBut->setEnabled(false);
         show({ActAng, bestanglab, nearholelab, bestholelab}, false);
         enable({Lbshacklerad, liftbarrad}, true);
-        Lbshacklerad->setChecked(true);
-        liftbarrad->setChecked(true);
         enable({lb1prad, lbrrad, lbfrad}, true);
         show({FRlab, FFlab, fflabh, frlabh}, true);
         break;
     default:
         break;
     }
-    // The lift bar's side as kept, none at 0; a type without a lift bar
-    // shows no lift either.
-    formbuild::ShowChoice({lbfrad, lbrrad}, FLiftBarPosition == 1   ? lbfrad
-                                            : FLiftBarPosition == 2 ? lbrrad
-                                                                    : nullptr);
-    if (!liftBar) formbuild::ShowChoice({lb1prad, Lbshacklerad}, nullptr);
+    // Each group of rig radios shows the choice in force, greyed or not,
+    // and none where the rig has none: a stack hangs from no pick, front
+    // and rear picks use no lift bar.
+    const bool onLiftBar = FPickOption == 4 || FPickOption == 5;
+    formbuild::ShowChoice({FandRPPrad, liftbarrad}, FPickOption == 1 ? FandRPPrad
+                                                    : onLiftBar      ? liftbarrad
+                                                                     : nullptr);
+    formbuild::ShowChoice({lb1prad, Lbshacklerad}, FPickOption == 4   ? lb1prad
+                                                   : FPickOption == 5 ? Lbshacklerad
+                                                                      : nullptr);
+    formbuild::ShowChoice({lbfrad, lbrrad}, !onLiftBar                ? nullptr
+                                            : FLiftBarPosition == 1   ? lbfrad
+                                            : FLiftBarPosition == 2   ? lbrrad
+                                                                      : nullptr);
 
     // The readouts: nothing of the rig before the first design.
     if (FNoDesign == 0) {

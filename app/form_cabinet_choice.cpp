@@ -366,8 +366,7 @@ void TForm1::ShowThreeTypeControls() {
 // --- limits ------------------------------------------------------------------------
 
 void TForm1::SetBoxLimits() {
-    const std::optional<TArrayType> type =
-        FArrayType.empty() ? std::nullopt : FindArrayType(FArrayType);
+    const std::optional<TArrayType> type = CurrentType();
     if (type) {
         if (const auto l = rules::BoxLimitsFor(*type, FRigMode, FInstallMode == 1)) {
             FBoxMax1 = l->Max1;
@@ -558,14 +557,6 @@ void TForm1::matchhobabutClick() {
 
 // --- the type radios by type ----------------------------------------------------
 
-namespace {
-// The choices that only hang: offered while flown, greyed while stacked.
-constexpr TArrayType kFlownOnly[] = {
-    T::HobaBexa, T::RuddBexa, T::RuddArvo, T::ArvoBexa, T::Hoba,     T::Rudd,         T::BexaDovi,
-    T::HobaDovi, T::ArvoGiraF, T::Ivor,    T::IvorDovi, T::IvorElka, T::IvorDoviElka,
-};
-}  // namespace
-
 QRadioButton* TForm1::TypeRadio(TArrayType type) const {
     for (const ChoiceRow& r : kChoices)
         if (r.type == type) return this->*r.radio;
@@ -574,7 +565,8 @@ QRadioButton* TForm1::TypeRadio(TArrayType type) const {
 }
 
 void TForm1::EnableFlownOnlyChoices(bool on) {
-    for (TArrayType t : kFlownOnly) TypeRadio(t)->setEnabled(on);
+    for (const rules::TypeControls& c : rules::kTypeControls)
+        if (c.HangsOnly) TypeRadio(c.Type)->setEnabled(on);
 }
 
 // --- clearing and page change --------------------------------------------------

@@ -7,7 +7,7 @@ namespace rules {
 RigChoices RigChoicesInForce(ArrayType type, RigChoices c) {
     const TypeControls& offer = TypeControlsFor(type);
     const bool liftBar = ArrayTypeInfo(type).HasLiftBar();
-    if (offer.ForcesFlown) c.RigMode = kFlown;
+    if (offer.HangsOnly) c.RigMode = kFlown;
     if (c.RigMode == kGroundStacked) {
         // A stack stands on its base: no picks, the cabinets at the front.
         c.PickOption = kStackPick;

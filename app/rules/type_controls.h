@@ -36,7 +36,8 @@ enum class Set : int8_t { Keep = -1, Off = 0, On = 1, OnChecked = 2 };
 struct TypeControls {
     TArrayType Type;
     double FTDefault;        // push-over test force; 0: the type has none
-    bool ForcesFlown;        // the rig mode becomes flown: the type only hangs
+    bool HangsOnly;          // never stacked: its rig mode is flown and, while stacked,
+                             // its type radio is greyed
     bool MatchAfterDesign;   // the Hoba match works once a design exists
     bool StackRad, InstallRad;  // the radios switching to stacked and to install
     bool Install;            // the type can be rigged as an install array
@@ -70,7 +71,7 @@ constexpr std::string_view W4 = "1 Grid    ";
 // clang-format off
 inline constexpr std::array<TypeControls, kArrayTypeCount> kTypeControls = [] {
     using namespace type_controls_detail;
-    // type, FT, forces flown, match, stackrad, installrad, install, front+rear pick,
+    // type, FT, hangs only, match, stackrad, installrad, install, front+rear pick,
     // rear grid, combination grid, Hoba splay, second grid grey, prefix after
     // design, top less offset, count labels, titles, width texts, prefixes, rows,
     // row 0 of grids 2 and 3
@@ -81,7 +82,7 @@ inline constexpr std::array<TypeControls, kArrayTypeCount> kTypeControls = [] {
         {T::Bexa, 400.0, o, X, X, X, X, Set::Keep, X, X, o, o, o, o,
          "Num Bexa", "", "", "Bexa Splay Angles", "", "", {W4}, {"exa "},
          R::Single, F::Step, F::Step},
-        {T::Rudd, 450.0, o, o, o, o, o, Set::On, X, o, o, X, X, o,
+        {T::Rudd, 450.0, X, o, o, o, o, Set::On, X, o, o, X, X, o,
          "Num Rudd", "", "", "Rudd Splay Angles", "", "", {W3}, {"udd "},
          R::Single, F::Step, F::Step},
         {T::ArvoBexa, 200.0, X, o, o, o, o, Set::Off, o, o, o, o, o, o,
@@ -90,10 +91,10 @@ inline constexpr std::array<TypeControls, kArrayTypeCount> kTypeControls = [] {
         {T::RuddBexa, 0.0, X, o, o, o, o, Set::OnChecked, X, o, o, o, o, o,
          "Num Rudd", "Num Bexa", "", "Rudd Splay Angles", "Bexa Splay Angles", "",
          {W3, W4}, {"udd ", "exa "}, R::Mix, F::StepOfAbove, F::Step},
-        {T::Hoba, 0.0, o, o, o, o, o, Set::Keep, o, X, o, X, o, o,
+        {T::Hoba, 0.0, X, o, o, o, o, Set::Keep, o, X, o, X, o, o,
          "Num Hoba", "", "", "Hoba Splay Angles", "", "", {W3}, {"Hoba "},
          R::SingleFlownOnly, F::Step, F::Step},
-        {T::HobaBexa, 0.0, o, o, o, o, o, Set::Keep, o, X, X, o, o, o,
+        {T::HobaBexa, 0.0, X, o, o, o, o, Set::Keep, o, X, X, o, o, o,
          "Num Hoba", "Num Bexa", "", "Hoba Splay Angles", "Bexa Splay Angles", "",
          {W3, W4}, {"oba  ", "exa "}, R::Mix, F::AllowedAngle, F::Step},
         {T::Dovi, 200.0, o, o, X, X, X, Set::Keep, X, X, o, o, o, o,
@@ -105,7 +106,7 @@ inline constexpr std::array<TypeControls, kArrayTypeCount> kTypeControls = [] {
         {T::BexaDovi, 0.0, X, o, o, o, o, Set::Keep, X, X, o, o, o, o,
          "Num Bexa", "Num Dovi", "", "Bexa Splay Angles", "Dovi Splay Angles", "",
          {W3, W4}, {"exa ", "ovi "}, R::Mix, F::Step, F::Step},
-        {T::HobaDovi, 0.0, o, o, o, o, o, Set::Keep, o, X, o, o, o, o,
+        {T::HobaDovi, 0.0, X, o, o, o, o, Set::Keep, o, X, o, o, o, o,
          "Num Hoba", "Num Dovi", "", "Hoba Splay Angles", "Dovi Splay Angles", "",
          {W3, W4}, {"oba  ", "ovi "}, R::Mix, F::Zero, F::Step},
         {T::ArvoGiraF, 0.0, X, o, o, o, o, Set::Off, o, o, o, o, o, o,
@@ -117,16 +118,16 @@ inline constexpr std::array<TypeControls, kArrayTypeCount> kTypeControls = [] {
         {T::DoviElka, 200.0, o, o, X, X, X, Set::On, X, X, o, o, o, o,
          "Num Dovi", "Num Elka", "", "Dovi Splay Angles", "Elka Splay Angles", "",
          {W3, W4}, {"ovi ", "lka "}, R::MixStackable, F::Junction, F::Step},
-        {T::Ivor, 200.0, o, o, o, o, o, Set::Keep, o, X, o, o, o, X,
+        {T::Ivor, 200.0, X, o, o, o, o, Set::Keep, o, X, o, o, o, X,
          "Num Ivor", "", "", "Ivor Splay Angles", "", "", {W4}, {"vor "},
          R::Single, F::Step, F::Step},
-        {T::IvorDovi, 200.0, o, o, o, o, o, Set::Keep, o, X, o, o, o, o,
+        {T::IvorDovi, 200.0, X, o, o, o, o, Set::Keep, o, X, o, o, o, o,
          "Ivor", "Num Dovi", "", "Ivor Splay Angles", "Dovi Splay Angles", "",
          {W3, W4}, {"vor  ", "ovi "}, R::Mix, F::SplayAngle, F::Step},
-        {T::IvorElka, 200.0, o, o, o, o, o, Set::Keep, o, X, o, o, o, o,
+        {T::IvorElka, 200.0, X, o, o, o, o, Set::Keep, o, X, o, o, o, o,
          "Ivor", "Num Elka", "", "Ivor Splay Angles", "Elka Splay Angles", "",
          {W3, W4}, {"vor  ", "lka "}, R::Mix, F::SplayAngle, F::Step},
-        {T::IvorDoviElka, 200.0, o, o, o, o, o, Set::Keep, o, X, o, o, o, o,
+        {T::IvorDoviElka, 200.0, X, o, o, o, o, Set::Keep, o, X, o, o, o, o,
          "Ivor", "Num Dovi", "Num Elka", "Ivor Splay Angles", "Dovi Splay Angles",
          "Elka Splay Angles", {W3, W4, W4}, {"vor  ", "ovi ", "lka "}, R::Mix,
          F::SplayAngle, F::SplayAngle},
@@ -140,6 +141,14 @@ inline constexpr std::array<TypeControls, kArrayTypeCount> kTypeControls = [] {
 static_assert([] {
     for (std::size_t i = 0; i < kArrayTypeCount; ++i)
         if (static_cast<std::size_t>(kTypeControls[i].Type) != i) return false;
+    return true;
+}());
+
+// A type whose top cabinet hangs from one set of the grid's link points has
+// no second set to hang it at the rear: its side view draws none either.
+static_assert([] {
+    for (const TypeControls& c : kTypeControls)
+        if (ArrayTypeInfo(c.Type).SingleGridLinkSet && c.RearGrid) return false;
     return true;
 }());
 

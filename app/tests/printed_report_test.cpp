@@ -76,7 +76,8 @@ std::vector<rtl::PrintedText> PrintReport(const ReportCase& c) {
     w->FNumBoxes3 = n.N3;
     if (!c.metric) w->ImperialRad->setChecked(true);
     w->DesignTButClick();
-    EXPECT_EQ(w->FRigMode, c.rigMode) << c.type;
+    // A stack of a type that only hangs loads flown.
+    EXPECT_EQ(w->FRigMode, IsAnyOf(type, {TArrayType::Rudd, TArrayType::Ivor, TArrayType::IvorDovi}) ? 1 : c.rigMode);
     return PrintPage(w, 1);
 }
 
@@ -141,6 +142,8 @@ TEST(PrintedReport, StackedArraysReadNoPickLoads) {
         w->DesignTBut->click();
         w->ArrayTBut->click();
         ASSERT_EQ(w->FRigMode, 2);
+        for (QRadioButton* b : {w->FandRPPrad, w->liftbarrad, w->lb1prad, w->Lbshacklerad, w->lbfrad, w->lbrrad})
+            EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();  // no pick, lift or side
         EXPECT_FALSE(w->FFlab->isVisible());
         EXPECT_FALSE(w->FRlab->isVisible());
 
@@ -228,14 +231,16 @@ TEST(PrintedReport, LiftBarFiguresAsTheArrayPageShowsThem) {
 }
 
 // A Bexa's rig choice an Arvo or a Rudd cannot have, from the Array page or
-// a file: the new type hangs from front and rear on the plain grid, touring,
+// a file, or a Hoba file's stack: it hangs from front and rear, plain grid, touring,
 // with its own force, on screen, on paper and in its file.
 TEST(PrintedReport, AChoiceTheTypeCannotHaveIsNoneOfItsRig) {
     const std::function<void(TestWindow&)> lift = [](TestWindow& t) { t->liftbarrad->click(); };
-    const struct { std::function<void(TestWindow&)> bexaChoice; const char* radio; const char* force; } cases[] = {
+    const struct { std::function<void(TestWindow&)> bexaChoice; const char *radio, *force;
+                   std::string file = ""; const char* side = "0"; } cases[] = {
         {lift, "allarvorad", "550"}, {lift, "allruddrad", "450"},
         {[](TestWindow& t) { t->KelvarCB->click(); }, "allarvorad", "550"},
         {nullptr, "install, then an Arvo file with both", "350"},  // the file's force
+        {nullptr, "install, then a stacked Hoba file", "350", VenueDesign("Hoba", 8, 0, 2), "1"},  // its side kept
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.radio);
@@ -249,7 +254,7 @@ TEST(PrintedReport, AChoiceTheTypeCannotHaveIsNoneOfItsRig) {
             design.replace(design.find("\r\nFRONT\r\n1\r\n"), 12, "\r\nFRONT\r\n4\r\n");
             design.replace(design.find("\r\nFALSE\r\n2\r\n0\r\n"), 8, "\r\nTRUE");
             t->installrad->click(), t.services->QueueAnswer(qtapp::Answer::No);  // not saved
-            t.Load(design);
+            t.Load(c.file.empty() ? design : c.file);
         }
         t->ArrayTBut->click();
         EXPECT_TRUE(t->FandRPPrad->isChecked() && t->tourrad->isChecked() && !t->FFlab->isHidden());
@@ -265,7 +270,7 @@ TEST(PrintedReport, AChoiceTheTypeCannotHaveIsNoneOfItsRig) {
         ASSERT_TRUE(t->SaveVenueAs(t.user.Path("saved")));
         const QStringList l = QString::fromStdString(ReadFile(t.user.Path("saved.ven"))).split("\r\n");
         // Front and rear picks, no lift bar, the force, the plain grid.
-        EXPECT_EQ(QStringList({l[25], l[26], QString::number(l[29].toDouble()), l[30]}),
-                  (QStringList{"1", "0", c.force, "FALSE"}));
+        EXPECT_EQ(QStringList({l[25], l[26], l[27], QString::number(l[29].toDouble()), l[30]}),
+                  (QStringList{"1", c.side, "1", c.force, "FALSE"}));
     }
 }

@@ -54,7 +54,7 @@ TEST(PageLayout, VenuePageWholeInViewAndNoControlOverAnotherOnAnyPage) {
         {1920, 1080, "Arvo", 1, 1},       {1920, 1080, "Bexa", 2, 1},
         {1280, 720, "MIXArvoBexa", 1, 2}, {1280, 720, "MIXIvorDoviElka", 1, 3},
         {1366, 768, "MIXDoviElka", 2, 2}, {1366, 768, "Hoba", 1, 1},
-        {1366, 768, "Hoba", 2, 1},        {900, 600, "Arvo", 2, 1},  // scrolls
+        {1366, 768, "Dovi", 2, 1},        {900, 600, "Arvo", 2, 1},  // scrolls
         {800, 600, "Elka", 1, 1},         {640, 480, "Elka", 1, 1},
         {800, 600, "MIXArvoBexa", 1, 2},  {1093, 614, "Elka", 1, 1},  // 1366 x 768 at 125 %
     };

@@ -118,8 +118,9 @@ struct TArrayTypeInfo {
     bool HalvesFirstStepLimit;   // the spiral's first step limit is half the elements
     bool OwnModelPerElement;     // the side view selects each element's own model
     bool SingleGridLinkSet;      // the top cabinet hangs from one set of the grid's link
-                                 // points: the array page offers no rear grid position and
-                                 // the side view draws no alternate link points
+                                 // points: the side view draws no alternate link points
+                                 // (the window's type table offers such a type no rear
+                                 // grid position, and checks that it does not)
     uint8_t SplayTableLayout;    // sheet of the tilt and splay tables; 0 the bare frame
 
     // Per-type tables of the array page (controls per type, cabinet-count

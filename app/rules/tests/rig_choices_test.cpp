@@ -16,12 +16,12 @@ using T = TArrayType;
 struct Offer { T type; bool hangs, liftBar, rear, combination, install; double force; };
 constexpr bool o = false, X = true;
 constexpr Offer kOffers[] = {
-    {T::Arvo, o, o, X, o, o, 550},     {T::Bexa, o, X, X, X, X, 400},     {T::Rudd, o, o, X, o, o, 450},
-    {T::ArvoBexa, X, o, o, o, o, 200}, {T::RuddBexa, X, o, X, o, o, 0},   {T::Hoba, o, X, o, X, o, 0},
-    {T::HobaBexa, o, X, o, X, o, 0},   {T::Dovi, o, X, X, X, X, 200},     {T::RuddArvo, X, o, X, o, o, 0},
-    {T::BexaDovi, X, X, X, X, o, 0},   {T::HobaDovi, o, X, o, X, o, 0},   {T::ArvoGiraF, X, o, o, o, o, 0},
-    {T::Elka, o, X, X, X, X, 200},     {T::DoviElka, o, X, X, X, X, 200}, {T::Ivor, o, X, o, X, o, 200},
-    {T::IvorDovi, o, X, o, X, o, 200}, {T::IvorElka, o, X, o, X, o, 200}, {T::IvorDoviElka, o, X, o, X, o, 200},
+    {T::Arvo, o, o, X, o, o, 550},     {T::Bexa, o, X, X, X, X, 400},     {T::Rudd, X, o, X, o, o, 450},
+    {T::ArvoBexa, X, o, o, o, o, 200}, {T::RuddBexa, X, o, X, o, o, 0},   {T::Hoba, X, X, o, X, o, 0},
+    {T::HobaBexa, X, X, o, X, o, 0},   {T::Dovi, o, X, X, X, X, 200},     {T::RuddArvo, X, o, X, o, o, 0},
+    {T::BexaDovi, X, X, X, X, o, 0},   {T::HobaDovi, X, X, o, X, o, 0},   {T::ArvoGiraF, X, o, o, o, o, 0},
+    {T::Elka, o, X, X, X, X, 200},     {T::DoviElka, o, X, X, X, X, 200}, {T::Ivor, X, X, o, X, o, 200},
+    {T::IvorDovi, X, X, o, X, o, 200}, {T::IvorElka, X, X, o, X, o, 200}, {T::IvorDoviElka, X, X, o, X, o, 200},
     {T::BexaCadri, o, X, X, X, X, 200},
 };
 
