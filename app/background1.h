@@ -669,6 +669,10 @@ public:
     // page and shows the loads (these only when `loads`).
     void RedrawRig(bool loads = true);
     void flyradClick();
+    // The array height and plane-1 ear height of an array just switched from
+    // stacked to flown: its first model's front heights plus 4 m, the ear
+    // height seated or standing again.
+    void HangAsSwitchedToFlown();
     void stackradClick();
     void GridfrontradClick();
     void GridrearradClick();

@@ -388,7 +388,12 @@ void TForm1::LoadVenueFile(const std::string& fileName, const std::string& conte
     // choice its type cannot have loads as what the type allows.
     FFTDefaultType = FArrayType;
     FFTDefaultRigMode = FRigMode;
+    const int fileRigMode = FRigMode;
     KeepRigChoicesInForce();
+    // A stack of a type that only hangs is flown as the Flown radio flies
+    // one: its stage height is no trim, and left as one it would hang the
+    // array through the floor.
+    if (fileRigMode == 2 && FRigMode == 1) HangAsSwitchedToFlown();
     FVenueName = FileNameOnly(fileName);
     FVenue->VenueName = FVenueName;
 

@@ -302,18 +302,13 @@ void TForm1::flyradClick() {
     tbauto->setChecked(true);
     Panel10->setToolTip(QString());
     FRigMode = 1;
-    {
-        // Read before the recalculation below rebuilds the array.
-        const TLoudspeakerArray& a = RequireArray();
-        if (a.CurrentBox == nullptr) throw rtl::RuntimeError(1, "The array has no current cabinet");
-        FArrayHeight = FNumBoxes1 * a.CurrentBox->FrontHeight + 4.0;
-    }
+    // Read before the recalculation below rebuilds the array.
+    HangAsSwitchedToFlown();
     FPickOption = 1;
     EnableFlownOnlyChoices(true);
     for (QWidget* w : std::initializer_list<QWidget*>{matchhobabut, numhobaed, numhobaupdn})
         w->setEnabled(true);
     SetBoxLimits();
-    FP1EarHeight = rules::SeatedOrStanding(Plane1Seated());
     if (FNoDesign == 0) Recalculate();
     if (FNoDesign == 1) {
         Label22->hide();
@@ -327,6 +322,13 @@ void TForm1::flyradClick() {
         flyrad->setChecked(true);
         stackrad->setChecked(false);
     }
+}
+
+void TForm1::HangAsSwitchedToFlown() {
+    const TLoudspeakerArray& a = RequireArray();
+    if (a.CurrentBox == nullptr) throw rtl::RuntimeError(1, "The array has no current cabinet");
+    FArrayHeight = FNumBoxes1 * a.CurrentBox->FrontHeight + 4.0;
+    FP1EarHeight = rules::SeatedOrStanding(Plane1Seated());
 }
 
 void TForm1::stackradClick() {

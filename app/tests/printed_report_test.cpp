@@ -236,11 +236,12 @@ TEST(PrintedReport, LiftBarFiguresAsTheArrayPageShowsThem) {
 TEST(PrintedReport, AChoiceTheTypeCannotHaveIsNoneOfItsRig) {
     const std::function<void(TestWindow&)> lift = [](TestWindow& t) { t->liftbarrad->click(); };
     const struct { std::function<void(TestWindow&)> bexaChoice; const char *radio, *force;
-                   std::string file = ""; const char* side = "0"; } cases[] = {
+                   std::string file = ""; const char* side = "0"; double hung = 0.0; } cases[] = {
         {lift, "allarvorad", "550"}, {lift, "allruddrad", "450"},
         {[](TestWindow& t) { t->KelvarCB->click(); }, "allarvorad", "550"},
         {nullptr, "install, then an Arvo file with both", "350"},  // the file's force
-        {nullptr, "install, then a stacked Hoba file", "350", VenueDesign("Hoba", 8, 0, 2), "1"},  // its side kept
+        // Its side kept; hung as the Flown radio hangs it: 8 x 0.49 m + 4 m.
+        {nullptr, "install, then a stacked Hoba file", "350", VenueDesign("Hoba", 8, 0, 2), "1", 7.92},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.radio);
@@ -272,5 +273,8 @@ TEST(PrintedReport, AChoiceTheTypeCannotHaveIsNoneOfItsRig) {
         // Front and rear picks, no lift bar, the force, the plain grid.
         EXPECT_EQ(QStringList({l[25], l[26], l[27], QString::number(l[29].toDouble()), l[30]}),
                   (QStringList{"1", c.side, "1", c.force, "FALSE"}));
+        if (c.hung > 0.0) {
+            EXPECT_NEAR(l[3].toDouble(), c.hung, 1e-9);
+        }
     }
 }
