@@ -69,6 +69,14 @@ void TRiggedArray::CalcMechanics() {
     (void)lib.Init();
     Require(lib.SetArrayElems(&RigElements[1], plan.Count, plan.TargetAngle, 0), "the element list");
     Require(lib.Calculate(), "to solve the element list");
+    // The solution rates every link in the column before it is turned to
+    // its target angle; each later force query rates its link again in the
+    // column as it hangs and overwrites that rating (and the weakest links
+    // stay those of the unturned column).  One read after another would
+    // give other figures.  The library's grading rates every link and finds
+    // the weakest in the hanging column: graded at once, every later query
+    // reads and stores those same figures, whatever was asked before.
+    (void)lib.SafetyLevel();
 
     if (plan.Pass == RigPass::GroundStacked) {
         TotalMass = lib.Mass();
@@ -113,9 +121,9 @@ void TRiggedArray::CalcMechanics() {
 // Rig results.
 
 TRigResults TLoudspeakerArray::GetRigResults() {
-    // The order of the calls matters: mechForce stores the element's safety
-    // factors in the library's model, and the safety-factor reads after it
-    // return those.
+    // mechForce stores the element's safety factors in the library's model
+    // and the reads after it return those; the evaluation graded the model,
+    // so it stores the figures already there and a read changes no figure.
     const TRigLibrary& lib = *RigLibrary;
     TRigResults r;
     TMechPair pair{};

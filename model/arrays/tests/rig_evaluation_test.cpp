@@ -196,9 +196,9 @@ TEST_F(RigCalls, FlownPassOnTheLiftBar) {
     Prepare(a, s, 4, 2, 0, 1);
     a.CalcMechanics();
     EXPECT_EQ(Calls(), (std::vector<std::string>{
-                           "Init", "SetArrayElems 4 mode 0", "Calculate", "LiftBarBestHole",
-                           "PickLoad", "Mass", "COG", "LiftBarAngles", "Examine 1", "Examine 2",
-                           "Examine 3", "Examine 4"}));
+                           "Init", "SetArrayElems 4 mode 0", "Calculate", "SafetyLevel",
+                           "LiftBarBestHole", "PickLoad", "Mass", "COG", "LiftBarAngles",
+                           "Examine 1", "Examine 2", "Examine 3", "Examine 4"}));
     EXPECT_DOUBLE_EQ(Fake().ListTarget, -2.5);
     EXPECT_EQ(Fake().List[0].TypeCode, 11);  // front-overhanging compact bar
     EXPECT_EQ(a.LiftBarBestHole, 6);
@@ -248,7 +248,7 @@ TEST_F(RigCalls, TwoPointLiftAsksTheHoleOnlyInTheBexaDoviMix) {
     TSplay t = SplayOf({1.5, 2, 3});
     Prepare(mix, t, 5, 2, 1);
     mix.CalcMechanics();
-    EXPECT_EQ(Calls()[3], "LiftBarBestHole");
+    EXPECT_EQ(Calls()[4], "LiftBarBestHole");
     EXPECT_EQ(mix.LiftBarBestHole, 6);
     EXPECT_DOUBLE_EQ(mix.CurrentLiftBar->TopAngle, 1.5);
     for (const std::string& c : Calls()) EXPECT_NE(c, "LiftBarAngles");
@@ -264,7 +264,7 @@ TEST_F(RigCalls, GroundPassWeighsOnlyAndAddsTheGridWhereTheTypeSaysSo) {
     bexa.SetUp(s, 3, 0, 0, 0.0, 0.0);
     bexa.CalcMechanics();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Init", "SetArrayElems 3 mode 0", "Calculate",
-                                                 "Mass", "COG"}));
+                                                 "SafetyLevel", "Mass", "COG"}));
     EXPECT_DOUBLE_EQ(Fake().ListTarget, -bexa.Tilt[0]);
     EXPECT_DOUBLE_EQ(bexa.TotalMass, 200.0 + bexa.Grid->Mass);
     EXPECT_DOUBLE_EQ(bexa.CogX, -0.3);
@@ -379,6 +379,51 @@ TEST(RigResultsTwice, SameFiguresInTheMainWindowsOrder) {
     const TRigResults r1 = a.GetRigResults();
     const TRigResults r2 = a.GetRigResults();
     for (double TRigResults::*f : kResultFields) EXPECT_EQ(r1.*f, r2.*f);
+}
+
+// Whatever came before a read (the evaluation, another read, a second
+// evaluation, the level), it gives the figures of the column as it hangs.
+template <class A>
+std::unique_ptr<TLoudspeakerArray> Make() { return std::make_unique<A>(); }
+
+TEST(RigResultsTwice, EveryReadGivesTheHangingColumnsFigures) {
+    const struct {
+        std::unique_ptr<TLoudspeakerArray> (*make)();
+        std::vector<double> splay;
+        int rigMode, pickMode, c1, c2;
+        std::vector<double> worked;  // from data/rig_statics.py where worked there
+    } cases[] = {
+        {Make<TArvoArray>, {-3}, 1, 1, 1, 0,
+         {140.529145366, 204.421478968, 81.4708546344, 353.371215714, 84.3844790042, 204.421478968,
+          36.5900125803, 326.285088971}},
+        {Make<TArvoBexaArray>, {1, 2, 4, 6}, 1, 1, 2, 2,
+         {317.853708009, 90.4427386216, 177.146291991, 162.319962264, 116.146488381, 73.5348648555,
+          40.6967381499, 94.6523232928}},
+        {Make<THobaBexaARRAY>, {2, 1, 2, 3, 1}, 1, 4, 3, 2, {}},
+        {Make<TIvorDoviArray>, {0, 0, 4, 6}, 2, 1, 2, 2,
+         {267.688198623, 38.1136533042, -35.6881986231, 285.60682402, 160.636634088, 38.1136533042,
+          -27.3254383596, 224.056752504}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<TLoudspeakerArray> a = c.make();
+        SCOPED_TRACE(static_cast<int>(a->TypeCode));
+        TSplay s;
+        for (std::size_t k = 0; k < c.splay.size(); ++k) s.Angle[k] = c.splay[k];
+        Prepare(*a, s, c.pickMode, c.c1, c.c2);
+        a->SetRigMode(c.rigMode);  // set up again in the case's rig mode
+        a->SetUp(s, c.c1, c.c2, 0, 12.0, 0.0);
+        a->CalcMechanics();
+        const TRigResults first = a->GetRigResults();
+        std::vector<TRigResults> later{a->GetRigResults()};
+        a->CalcMechanics();  // as the window's trial load puts its array back
+        later.push_back(a->GetRigResults());
+        (void)a->SafetyLevel();
+        later.push_back(a->GetRigResults());
+        for (const TRigResults& r : later)
+            for (double TRigResults::*f : kResultFields) EXPECT_EQ(r.*f, first.*f);
+        for (std::size_t k = 0; k < c.worked.size(); ++k)
+            EXPECT_NEAR(first.*kResultFields[k], c.worked[k], kTol) << "result " << k;
+    }
 }
 
 }  // namespace

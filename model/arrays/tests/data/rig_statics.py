@@ -200,3 +200,5 @@ report("arvo-stack", [(0, 0), (0, -1), (0, -2)], 0)
 # Ground stack of two Ivor under two Dovi, S = (0, 0,) 4, 6: Dovi tilts 2, 6;
 # the subwoofers level again; target minus the top Dovi's tilt.
 report("ivor-dovi-stack", [(16, 0), (16, -4), (32, 6), (32, 0)], -2)
+# Full-size: grid over one Arvo, the grid's front lifted 3 degrees (S = -3).
+report("arvo-one", [(2, 0), (0, 0)], 3)
