@@ -29,6 +29,7 @@
 #include "venue/section/venue_section.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qtapp/picturebox.h"
+#include "platform/qtapp/updown.h"
 #include "app/tests/test_support.h"
 
 namespace {
@@ -256,6 +257,42 @@ TEST(Picture, ArrowKeysMoveTheSelectionAndChangeAngles) {
     press(Qt::Key_Down);
     EXPECT_EQ(w.FSelElement, 3);
     EXPECT_TRUE(win.rec.errors.isEmpty()) << win.rec.errors.join("\n").toStdString();
+}
+
+// Manual, a key and a click step the selected joint as its row beside the
+// section shows it (the top cabinet of a stack by its table's steps, the
+// bar's holes), or leave the angle, the row and the status alone where the
+// row shows a junction; after one Dovi more the Elka still joins at 10.75.
+TEST(Picture, KeysAndClicksStepAJointAsItsRowShowsIt) {
+    using T = TArrayType;
+    const struct { T type; bool stacked, secondUp; int ofN1, ofN2, plus; double angle; int index; const char* text; double down; const char* downText; } rows[] = {
+        {T::Arvo, true, false, 0, 0, 0, 2, 2, "2.0", 1, "1.0"}, {T::ArvoGiraF, false, false, 1, 0, 0, 12.75, -1, "12.75", 12.75, "12.75"},
+        {T::DoviElka, false, false, 1, 0, 0, 10.75, -1, "10.75", 10.75, "10.75"}, {T::BexaCadri, false, false, 1, 0, 0, 12.25, -1, "12.25", 12.25, "12.25"},
+        {T::DoviElka, true, false, 1, 0, -1, 10.75, -1, "10.75", 10.75, "10.75"}, {T::DoviElka, true, false, 1, 1, -1, 12, 0, "12.00", 11, "11.00"},
+        {T::IvorDoviElka, false, true, 1, 1, 0, 10.75, -1, "10.75", 10.75, "10.75"}};
+    TestWindow t;
+    for (const auto& r : rows) {
+        t->tbauto->click(), t->flyrad->click(), t->TypeRadio(r.type)->click(), (r.stacked ? t->stackrad : t->flyrad)->click();
+        t->DesignTBut->click(), t->tbman->click();
+        if (r.secondUp) {
+            ASSERT_TRUE(t->numbox2updn->Press(qtapp::UDBtnType::Next));
+        }
+        const int n1 = t->FNumBoxes1, n2 = t->FNumBoxes2, s = r.ofN1 * n1 + r.ofN2 * n2 + r.plus;
+        SCOPED_TRACE(t->FArrayType + " cabinet " + std::to_string(s + 1));
+        if (r.index >= 0) t->FSplay->Angle[s] = r.angle, t->FSplay->ChoiceIndex[s] = r.index, t->Recalculate();
+        QTableWidget* grid = s < n1 ? t->ArvoStrGrid : s < n1 + n2 ? t->BexaStrGrid : t->box3strgrid;
+        const auto shown = [&] { return std::pair(t->FSplay->Angle[s], grid->item(s < n1 ? s : s < n1 + n2 ? s - n1 : s - n1 - n2, 1)->text().trimmed().toStdString()); };
+        const std::string what = s == 0 ? "GRID angle" : "CABINET " + std::to_string(s + 1);
+        t->FSelElement = s, t->FStatusText = "before";
+        EXPECT_EQ(shown(), std::pair(r.angle, std::string(r.text)));
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(&*t, &right);
+        EXPECT_EQ(shown(), std::pair(r.down, std::string(r.downText)));
+        EXPECT_EQ(t->FStatusText, r.down == r.angle ? "before" : what + (s == 0 ? " Decreased" : "    Splay Decreased"));
+        t->Image1MouseDown(Qt::LeftButton);
+        EXPECT_EQ(shown(), std::pair(r.angle, std::string(r.text)));
+        EXPECT_EQ(t->FStatusText, r.down == r.angle ? "before" : what + (s == 0 ? " Increased" : " Splay Increased"));
+    }
 }
 
 TEST(Picture, AutomaticDesignClicksMoveCoverageAndArrayHeight) {
