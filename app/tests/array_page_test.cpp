@@ -293,13 +293,11 @@ TEST(ArrayPage, EachListChoiceChangesOnlyItsOwnEntries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         t.Array(c.type, c.rigMode, c.n1, c.n2, c.n3);
-        // Marks: every joint at a step of its table, each at another step
-        // than its neighbours, so that a stray write shows; the hand-over
-        // lays the junctions, the bar and the allowed angle.
-        TLoudspeakerArray& a = *t.w->FVenue->LSArray;
+        // Marks: each joint at a step of its table, another than its
+        // neighbours', so a stray write shows; the hand-over lays the rest.
         for (int i = 1; i <= 39; ++i) {
-            a.SelectCabinet(i);
-            t.w->FSplay->ChoiceIndex[i] = i % a.CurrentBox->SplayCount;
+            TLoudspeakerArray& a = *t.w->FVenue->LSArray;
+            a.SelectCabinet(i), t.w->FSplay->ChoiceIndex[i] = i % a.CurrentBox->SplayCount;
             t.w->FSplay->Angle[i] = a.CurrentBox->SplayAngles[t.w->FSplay->ChoiceIndex[i]];
         }
         t.w->PassValuesToVenue();

@@ -72,17 +72,14 @@ TEST(LoadRollback, ARefusedFileLeavesTheControlsOfTheDesignShown) {
 // the window its splay list.
 TEST(LoadRollback, AFailedHandOverLeavesTheVenueTheRigAndTheSplayList) {
     TestWindow t;
-    t.services->ReportFailuresTo(nullptr);  // the failure's box is expected
-    t->DesignTBut->click(), t->tbman->click();
-    const auto seen = [&] {
-        t->ShowRiggingLoads();  // as the next paint reads the rig
+    t.services->ReportFailuresTo(nullptr), t->DesignTBut->click(), t->tbman->click();  // the failure's box is expected
+    const auto seen = [&] {  // with the lamp as the next paint shows it
+        t->ShowRiggingLoads();
         return std::tuple(VenueFileText(*t->FVenue, "v.ven"), t->FSplay->Angle, t->FSplay->ChoiceIndex, t->Image8->PixelColor());
     };
     const auto before = seen();
-    int setUps = 0;
-    t->FVenue->OnSetUp = [&] { if (++setUps == 2) throw rtl::RuntimeError(0, "No rig"); };
-    t->numbox1updn->Press(qtapp::UDBtnType::Prev);
-    t->FVenue->OnSetUp = nullptr;
+    t->FVenue->OnSetUp = [&, setUps = 0]() mutable { if (++setUps == 2) throw rtl::RuntimeError(0, "No rig"); };
+    t->numbox1updn->Press(qtapp::UDBtnType::Prev), t->FVenue->OnSetUp = nullptr;
     EXPECT_EQ(t.services->Errors(), QStringList{"No rig"});
     EXPECT_TRUE(seen() == before);
 }

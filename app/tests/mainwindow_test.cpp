@@ -325,9 +325,8 @@ TEST(MainWindow, StartupTimerPaintsOnceAndOpensOneExistingFile) {
     const std::string ven = f.program.Path("hall.ven");
     WriteFile(ven, "x");
     const QString v = QString::fromStdString(ven);
-    // Whatever exists under the name is handed to the load, a folder or a
-    // pipe too, for the load to refuse with its message (the load is
-    // stubbed: only that it is asked for, once, is checked).
+    // Whatever exists there is handed to the load, a folder or a pipe too
+    // (the load is stubbed: only that it is asked for, once, is checked).
     const std::string folder = f.program.Path("folder.ven"), pipe = f.program.Path("pipe.ven");
     std::filesystem::create_directory(folder);
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

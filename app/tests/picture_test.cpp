@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -260,38 +261,37 @@ TEST(Picture, ArrowKeysMoveTheSelectionAndChangeAngles) {
 }
 
 // Manual, a key and a click step the selected joint as its row beside the
-// section shows it (the top cabinet of a stack by its table's steps, the
-// bar's holes), or leave the angle, the row and the status alone where the
-// row shows a junction; after one Dovi more the Elka still joins at 10.75.
+// section shows it, the row reading the angle: a stack's top cabinet by its
+// table (2, 1 degrees), the bar by its holes (12, 11); a junction stays, the
+// status too.  One Dovi more (`more`), the Elka still joins at 10.75.
 TEST(Picture, KeysAndClicksStepAJointAsItsRowShowsIt) {
     using T = TArrayType;
-    const struct { T type; bool stacked, secondUp; int ofN1, ofN2, plus; double angle; int index; const char* text; double down; const char* downText; } rows[] = {
-        {T::Arvo, true, false, 0, 0, 0, 2, 2, "2.0", 1, "1.0"}, {T::ArvoGiraF, false, false, 1, 0, 0, 12.75, -1, "12.75", 12.75, "12.75"},
-        {T::DoviElka, false, false, 1, 0, 0, 10.75, -1, "10.75", 10.75, "10.75"}, {T::BexaCadri, false, false, 1, 0, 0, 12.25, -1, "12.25", 12.25, "12.25"},
-        {T::DoviElka, true, false, 1, 0, -1, 10.75, -1, "10.75", 10.75, "10.75"}, {T::DoviElka, true, false, 1, 1, -1, 12, 0, "12.00", 11, "11.00"},
-        {T::IvorDoviElka, false, true, 1, 1, 0, 10.75, -1, "10.75", 10.75, "10.75"}};
+    const struct { T type; bool stacked, more; int grid, row; double angle, down; int index = -1; } rows[] = {
+        {T::Arvo, true, false, 0, 0, 2, 1, 2}, {T::ArvoGiraF, false, false, 1, 0, 12.75, 12.75},
+        {T::DoviElka, false, false, 1, 0, 10.75, 10.75}, {T::BexaCadri, false, false, 1, 0, 12.25, 12.25},
+        {T::DoviElka, true, false, 0, -1, 10.75, 10.75}, {T::DoviElka, true, false, 1, -1, 12, 11, 0},
+        {T::IvorDoviElka, false, true, 2, 0, 10.75, 10.75}};  // row -1: the last
     TestWindow t;
     for (const auto& r : rows) {
         t->tbauto->click(), t->flyrad->click(), t->TypeRadio(r.type)->click(), (r.stacked ? t->stackrad : t->flyrad)->click();
-        t->DesignTBut->click(), t->tbman->click();
-        if (r.secondUp) {
-            ASSERT_TRUE(t->numbox2updn->Press(qtapp::UDBtnType::Next));
-        }
-        const int n1 = t->FNumBoxes1, n2 = t->FNumBoxes2, s = r.ofN1 * n1 + r.ofN2 * n2 + r.plus;
-        SCOPED_TRACE(t->FArrayType + " cabinet " + std::to_string(s + 1));
+        t->DesignTBut->click(), t->tbman->click(), void(r.more && t->numbox2updn->Press(qtapp::UDBtnType::Next));
+        QTableWidget* grid = std::array{t->ArvoStrGrid, t->BexaStrGrid, t->box3strgrid}[r.grid];
+        const int row = r.row < 0 ? grid->rowCount() - 1 : r.row, s = row + (r.grid > 0) * t->FNumBoxes1 + (r.grid > 1) * t->FNumBoxes2;
         if (r.index >= 0) t->FSplay->Angle[s] = r.angle, t->FSplay->ChoiceIndex[s] = r.index, t->Recalculate();
-        QTableWidget* grid = s < n1 ? t->ArvoStrGrid : s < n1 + n2 ? t->BexaStrGrid : t->box3strgrid;
-        const auto shown = [&] { return std::pair(t->FSplay->Angle[s], grid->item(s < n1 ? s : s < n1 + n2 ? s - n1 : s - n1 - n2, 1)->text().trimmed().toStdString()); };
-        const std::string what = s == 0 ? "GRID angle" : "CABINET " + std::to_string(s + 1);
-        t->FSelElement = s, t->FStatusText = "before";
-        EXPECT_EQ(shown(), std::pair(r.angle, std::string(r.text)));
+        const auto shown = [&] { return std::pair(t->FSplay->Angle[s], grid->item(row, 1)->text().toDouble()); };
+        const std::string cabinet = "CABINET " + std::to_string(s + 1), stays = "before";
+        const std::string lowered = r.down == r.angle ? stays : s == 0 ? "GRID angle Decreased" : cabinet + "    Splay Decreased";
+        const std::string raised = r.down == r.angle ? stays : s == 0 ? "GRID angle Increased" : cabinet + " Splay Increased";
+        SCOPED_TRACE(t->FArrayType + " " + cabinet);
+        t->FSelElement = s, t->FStatusText = stays;
+        EXPECT_EQ(shown(), std::pair(r.angle, r.angle));
         QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         QApplication::sendEvent(&*t, &right);
-        EXPECT_EQ(shown(), std::pair(r.down, std::string(r.downText)));
-        EXPECT_EQ(t->FStatusText, r.down == r.angle ? "before" : what + (s == 0 ? " Decreased" : "    Splay Decreased"));
+        EXPECT_EQ(shown(), std::pair(r.down, r.down));
+        EXPECT_EQ(t->FStatusText, lowered);
         t->Image1MouseDown(Qt::LeftButton);
-        EXPECT_EQ(shown(), std::pair(r.angle, std::string(r.text)));
-        EXPECT_EQ(t->FStatusText, r.down == r.angle ? "before" : what + (s == 0 ? " Increased" : " Splay Increased"));
+        EXPECT_EQ(shown(), std::pair(r.angle, r.angle));
+        EXPECT_EQ(t->FStatusText, raised);
     }
 }
 

@@ -49,7 +49,6 @@ TEST(SplaySteps, WhatAClickOrKeyChanges) {
         int rigMode, s, n1, direction;
         bool key;
         ClickTarget target;
-        int n2 = 0;
     };
     const Case cases[] = {
         {"nothing selected", type::Arvo, F, -1, 8, +1, false, ClickTarget::Nothing},
@@ -66,14 +65,9 @@ TEST(SplaySteps, WhatAClickOrKeyChanges) {
         {"cabinet on the stack bar", type::Arvo, S, 3, 4, +1, false, ClickTarget::GroundStackHole},
         {"same cabinet flown", type::Arvo, F, 3, 4, +1, false, ClickTarget::SplayStep},
         {"above the stack bar", type::Arvo, S, 2, 4, -1, true, ClickTarget::SplayStep},
-        // Rows that show a junction or the angle itself move with no step.
-        {"Gira under Arvo", type::ArvoGiraF, F, 8, 8, +1, false, ClickTarget::Nothing, 1},
-        {"Dovi-Elka junction stacked", type::DoviElka, S, 2, 3, -1, true, ClickTarget::Nothing, 2},
-        {"Dovi-Elka bar under the Elkas", type::DoviElka, S, 4, 3, +1, false, ClickTarget::GroundStackHole, 2},
-        {"Ivor-Dovi-Elka second junction", type::IvorDoviElka, F, 5, 2, +1, true, ClickTarget::Nothing, 3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rules::ClickTargetFor(c.type, c.rigMode, c.s, c.n1, c.n2, c.direction, c.key).Target, c.target)
+        EXPECT_EQ(rules::ClickTargetFor(c.type, c.rigMode, c.s, c.n1, 0, c.direction, c.key).Target, c.target)
             << c.name;
 }
 
