@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -262,8 +263,8 @@ TEST(Picture, ArrowKeysMoveTheSelectionAndChangeAngles) {
 
 // Manual, a key and a click step the selected joint as its row beside the
 // section shows it, the row reading the angle: a stack's top cabinet by its
-// table (2, 1 degrees), the bar by its holes (12, 11); a junction stays, the
-// status too.  One Dovi more (`more`), the Elka still joins at 10.75.
+// table (2, 1 degrees), the bar by its holes (12, 11); a junction stays, and
+// the status says nothing.  One Dovi more, the Elka still joins at 10.75.
 TEST(Picture, KeysAndClicksStepAJointAsItsRowShowsIt) {
     using T = TArrayType;
     const struct { T type; bool stacked, more; int grid, row; double angle, down; int index = -1; } rows[] = {
@@ -278,20 +279,16 @@ TEST(Picture, KeysAndClicksStepAJointAsItsRowShowsIt) {
         QTableWidget* grid = std::array{t->ArvoStrGrid, t->BexaStrGrid, t->box3strgrid}[r.grid];
         const int row = r.row < 0 ? grid->rowCount() - 1 : r.row, s = row + (r.grid > 0) * t->FNumBoxes1 + (r.grid > 1) * t->FNumBoxes2;
         if (r.index >= 0) t->FSplay->Angle[s] = r.angle, t->FSplay->ChoiceIndex[s] = r.index, t->Recalculate();
-        const auto shown = [&] { return std::pair(t->FSplay->Angle[s], grid->item(row, 1)->text().toDouble()); };
-        const std::string cabinet = "CABINET " + std::to_string(s + 1), stays = "before";
-        const std::string lowered = r.down == r.angle ? stays : s == 0 ? "GRID angle Decreased" : cabinet + "    Splay Decreased";
-        const std::string raised = r.down == r.angle ? stays : s == 0 ? "GRID angle Increased" : cabinet + " Splay Increased";
-        SCOPED_TRACE(t->FArrayType + " " + cabinet);
-        t->FSelElement = s, t->FStatusText = stays;
-        EXPECT_EQ(shown(), std::pair(r.angle, r.angle));
+        const auto shown = [&] { return std::tuple(t->FSplay->Angle[s], grid->item(row, 1)->text().toDouble(), t->FStatusText); };
+        const std::string moved = r.down == r.angle ? "" : s == 0 ? "GRID angle" : "CABINET " + std::to_string(s + 1);
+        SCOPED_TRACE(t->FArrayType + " " + std::to_string(s + 1));
+        t->FSelElement = s, t->FStatusText = "";
+        EXPECT_EQ(shown(), std::tuple(r.angle, r.angle, ""));
         QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         QApplication::sendEvent(&*t, &right);
-        EXPECT_EQ(shown(), std::pair(r.down, r.down));
-        EXPECT_EQ(t->FStatusText, lowered);
+        EXPECT_EQ(shown(), std::tuple(r.down, r.down, moved.empty() ? "" : moved + (s ? "    Splay Decreased" : " Decreased")));
         t->Image1MouseDown(Qt::LeftButton);
-        EXPECT_EQ(shown(), std::pair(r.angle, r.angle));
-        EXPECT_EQ(t->FStatusText, raised);
+        EXPECT_EQ(shown(), std::tuple(r.angle, r.angle, moved.empty() ? "" : moved + (s ? " Splay Increased" : " Increased")));
     }
 }
 
