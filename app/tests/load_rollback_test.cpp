@@ -73,7 +73,7 @@ TEST(LoadRollback, ARefusedFileLeavesTheControlsOfTheDesignShown) {
 TEST(LoadRollback, AFailedHandOverLeavesTheVenueTheRigAndTheSplayList) {
     TestWindow t;
     t.services->ReportFailuresTo(nullptr), t->DesignTBut->click(), t->tbman->click();  // the failure's box is expected
-    const auto seen = [&] {  // with the lamp as the next paint shows it
+    const auto seen = [&] {  // the lamp as the next paint shows it
         t->ShowRiggingLoads();
         return std::tuple(VenueFileText(*t->FVenue, "v.ven"), t->FSplay->Angle, t->FSplay->ChoiceIndex, t->Image8->PixelColor());
     };

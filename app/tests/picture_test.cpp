@@ -284,8 +284,7 @@ TEST(Picture, KeysAndClicksStepAJointAsItsRowShowsIt) {
         SCOPED_TRACE(t->FArrayType + " " + std::to_string(s + 1));
         t->FSelElement = s, t->FStatusText = "";
         EXPECT_EQ(shown(), std::tuple(r.angle, r.angle, ""));
-        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-        QApplication::sendEvent(&*t, &right);
+        t->FormKeyDown(Qt::Key_Right);
         EXPECT_EQ(shown(), std::tuple(r.down, r.down, moved.empty() ? "" : moved + (s ? "    Splay Decreased" : " Decreased")));
         t->Image1MouseDown(Qt::LeftButton);
         EXPECT_EQ(shown(), std::tuple(r.angle, r.angle, moved.empty() ? "" : moved + (s ? " Splay Increased" : " Increased")));
