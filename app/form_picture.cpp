@@ -779,11 +779,13 @@ void TForm1::StepSelectedAngle(int direction, bool key) {
     const std::string increased = "CABINET " + CabinetNumber(s) + " Splay Increased";
     const std::string decreased = "CABINET " + CabinetNumber(s) + "    Splay Decreased";
     TSplay& splay = *FSplay;
-    switch (rules::ClickTargetFor(static_cast<rules::ArrayType>(a->TypeCode), FRigMode, s,
-                                  FNumBoxes1, direction, key)) {
+    // The step is the one the row shows, so the hand-over that lays every
+    // joint as its row shows keeps it.  A row that no step moves keeps its
+    // angle and the status says nothing happened.
+    const rules::ClickStep step = rules::ClickTargetFor(static_cast<rules::ArrayType>(a->TypeCode), FRigMode, s,
+                                                        FNumBoxes1, FNumBoxes2, direction, key);
+    switch (step.Target) {
     case rules::ClickTarget::Nothing:
-        // The fixed Hoba-Dovi joint still answers a raise of the mouse.
-        if (!key && up && s > 0) FStatusText = increased;
         return;
     case rules::ClickTarget::GridAngle:
         splay.Angle[0] = rules::StepGridAngle(splay.Angle[0], direction);
@@ -797,26 +799,23 @@ void TForm1::StepSelectedAngle(int direction, bool key) {
         return;
     case rules::ClickTarget::GroundStackHole: {
         TGroundStackBar* bar = a->GroundStackBar;
-        if (bar == nullptr) return;
-        a->SelectCabinet(s);
-        const int next = bar->CurrentIndex + (up ? 1 : -1);
-        if (next > bar->HoleCount - 1)
-            bar->SelectLastHole(splay, FNumBoxes1);
-        else if (next < 0)
-            bar->SelectFirstHole(splay, FNumBoxes1);
-        else {
-            bar->CurrentIndex = next;
-            splay.Angle[s] = bar->Angles[next];
-        }
+        if (bar == nullptr || bar->HoleCount < 1) return;
+        bar->CurrentIndex = rules::StepIndex(bar->CurrentIndex, direction, bar->HoleCount);
+        splay.Angle[s] = bar->Angles[bar->CurrentIndex];
         break;
     }
     case rules::ClickTarget::SplayStep: {
-        a->SelectCabinet(s);
+        a->SelectCabinet(step.Element);
         const TBox* box = a->CurrentBox;
         if (box == nullptr) return;
         const int index = rules::StepIndex(splay.ChoiceIndex[s], direction, box->SplayCount);
         splay.ChoiceIndex[s] = index;
         splay.Angle[s] = box->SplayAngles[index];
+        // The top row of a stack is the grid's.
+        if (s == 0) {
+            FStatusText = up ? "GRID angle Increased" : "GRID angle Decreased";
+            return;
+        }
         break;
     }
     }

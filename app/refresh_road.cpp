@@ -39,12 +39,11 @@ void TForm1::PassValuesToVenue() {
     // to design for), a joint keeps its angle only in a row that shows it:
     // after a change of the counts, the rig mode or the type it takes what
     // its row shows, read from the array set up for them, before the rig is
-    // evaluated.
-    FVenue->ApplyVenueData(values);
-    if (!FVenue->DesignLaysAngles())
-        loadcheck::LayJointsAsShown(RequireArray(), values.RigMode, values.NumBoxes1, values.NumBoxes2,
-                                    values.NumBoxes3, *FSplay);
-    FVenue->SetVenueData(values);
+    // evaluated.  Inside the one hand-over, so a failure puts it all back.
+    FVenue->SetVenueData(values, [&values](TLoudspeakerArray& array, TSplay& splay) {
+        loadcheck::LayJointsAsShown(array, values.RigMode, values.NumBoxes1, values.NumBoxes2, values.NumBoxes3,
+                                    splay);
+    });
 }
 
 // Both ask for the page's paint once they have done their work: a road that

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "app/rules/array_page.h"
+
 namespace rules {
 
 namespace {
@@ -30,15 +32,24 @@ int StepIndex(int index, int direction, int count) {
     return index;
 }
 
-ClickTarget ClickTargetFor(ArrayType type, int rigMode, int s, int n1, int direction, bool key) {
-    if (s < 0) return ClickTarget::Nothing;
-    if (s == 0) return ClickTarget::GridAngle;
-    if (type == type::HobaBexa && s == n1) return ClickTarget::AllowedAngle;
+ClickStep ClickTargetFor(ArrayType type, int rigMode, int s, int n1, int n2, int direction, bool key) {
+    if (s < 0) return {};
+    // Stacked, the top row shows a step of the top cabinet's table, which
+    // its up/down steps too.
+    if (s == 0)
+        return rigMode == kGroundStacked ? ClickStep{ClickTarget::SplayStep, 0} : ClickStep{ClickTarget::GridAngle, 0};
     // The Hoba-Dovi joint is fixed: the mouse only refuses to raise it, the
     // keys leave it alone both ways.
-    if (type == type::HobaDovi && s == n1 && (direction > 0 || key)) return ClickTarget::Nothing;
-    if (rigMode == kGroundStacked && s == n1 - 1) return ClickTarget::GroundStackHole;
-    return ClickTarget::SplayStep;
+    if (type == type::HobaDovi && s == n1 && (direction > 0 || key)) return {};
+    const RowText row = RowTextFor(type, rigMode, s, n1, n2);
+    switch (row.Shows) {
+    case RowShows::SplayLabel: return {ClickTarget::SplayStep, row.Element};
+    case RowShows::StackBarValue: return {ClickTarget::GroundStackHole, row.Element};
+    case RowShows::AllowedAngle: return {ClickTarget::AllowedAngle, row.Element};
+    case RowShows::JoinAngle:
+    case RowShows::SplayAngle: break;
+    }
+    return {};
 }
 
 ListChoice ListChoiceFor(ArrayType type, int rigMode, int i, int n1, int n2) {

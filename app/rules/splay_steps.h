@@ -19,19 +19,27 @@ double StepGridAngle(double angle, int direction);
 // entries leaves index 0.
 int StepIndex(int index, int direction, int count);
 
-// What a mouse click or an arrow key changes at the selected element s.
+// What a mouse click or an arrow key changes at the selected element s:
+// what its row shows (RowTextFor), so that the row and the angle change
+// together and no later laying of the joints takes the step back.
 enum class ClickTarget {
-    Nothing,          // no element selected, or a joint that does not move
-    GridAngle,        // s = 0: the top angle, StepGridAngle
+    Nothing,          // no element selected, or a row the step cannot move:
+                      // a junction, a joint set by its angle alone
+    GridAngle,        // s = 0 hung: the top angle, StepGridAngle
     AllowedAngle,     // the Hoba-Bexa joint: the allowed-angle table's index
-    GroundStackHole,  // the cabinet on the ground-stack bar: the bar's hole
-    SplayStep,        // any other: the splay index within the model of element s
+    GroundStackHole,  // the joint on the ground-stack bar: the bar's hole
+    SplayStep,        // a step row: the splay index within Element's table
+};
+struct ClickStep {
+    ClickTarget Target = ClickTarget::Nothing;
+    int Element = 0;  // the element whose cabinet's table a SplayStep steps
+    friend bool operator==(const ClickStep&, const ClickStep&) = default;
 };
 
 // `key` is true for the arrow keys, false for the mouse; `direction` +1 is
-// an increase (left button, left key), -1 a decrease.  n1 is the count of
-// the first model.
-ClickTarget ClickTargetFor(ArrayType type, int rigMode, int s, int n1, int direction, bool key);
+// an increase (left button, left key), -1 a decrease.  n1 and n2 are the
+// counts of the first and second models.
+ClickStep ClickTargetFor(ArrayType type, int rigMode, int s, int n1, int n2, int direction, bool key);
 
 // What a choice in an element's splay list on the array page sets.
 enum class ListTarget {

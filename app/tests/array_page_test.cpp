@@ -293,10 +293,14 @@ TEST(ArrayPage, EachListChoiceChangesOnlyItsOwnEntries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         t.Array(c.type, c.rigMode, c.n1, c.n2, c.n3);
-        // Marks in every entry, so that a change shows.
-        for (int i = 1; i <= 40; ++i) t.w->FSplay->Angle[i] = 0.5 + i;
-        for (int i = 1; i <= 39; ++i) t.w->FSplay->ChoiceIndex[i] = 1;
-        t.w->PassValuesToVenue();  // the array's joints as their rows show them
+        // Marks: each joint at a step of its table, another than its
+        // neighbours', so a stray write shows; the hand-over lays the rest.
+        for (int i = 1; i <= 39; ++i) {
+            TLoudspeakerArray& a = *t.w->FVenue->LSArray;
+            a.SelectCabinet(i), t.w->FSplay->ChoiceIndex[i] = i % a.CurrentBox->SplayCount;
+            t.w->FSplay->Angle[i] = a.CurrentBox->SplayAngles[t.w->FSplay->ChoiceIndex[i]];
+        }
+        t.w->PassValuesToVenue();
         const TSplay before = *t.w->FSplay;
         t.Choose(c.list, c.entry);
         TSplay want = before;

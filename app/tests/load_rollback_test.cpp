@@ -22,6 +22,7 @@
 #include "app/tests/test_support.h"
 #include "model/hardware/grid.h"
 #include "platform/core/errors.h"
+#include "platform/qtapp/picturebox.h"
 #include "platform/qtapp/updown.h"
 #include "venue/model/venue.h"
 #include "venue/storage/venue_storage.h"
@@ -64,6 +65,23 @@ TEST(LoadRollback, ARefusedFileLeavesTheControlsOfTheDesignShown) {
     EXPECT_EQ(t->FNumBoxes1, 9);
     EXPECT_EQ(t->numbox1updn->Position(), 9);
     EXPECT_EQ(t->P1Length->text(), "60.0");
+}
+
+// A hand-over that fails once the joints are laid puts back all it changed:
+// the venue keeps its count and its evaluated rig, which the lamp reads, and
+// the window its splay list.
+TEST(LoadRollback, AFailedHandOverLeavesTheVenueTheRigAndTheSplayList) {
+    TestWindow t;
+    t.services->ReportFailuresTo(nullptr), t->DesignTBut->click(), t->tbman->click();  // the failure's box is expected
+    const auto seen = [&] {  // the lamp as the next paint shows it
+        t->ShowRiggingLoads();
+        return std::tuple(VenueFileText(*t->FVenue, "v.ven"), t->FSplay->Angle, t->FSplay->ChoiceIndex, t->Image8->PixelColor());
+    };
+    const auto before = seen();
+    t->FVenue->OnSetUp = [&, setUps = 0]() mutable { if (++setUps == 2) throw rtl::RuntimeError(0, "No rig"); };
+    t->numbox1updn->Press(qtapp::UDBtnType::Prev), t->FVenue->OnSetUp = nullptr;
+    EXPECT_EQ(t.services->Errors(), QStringList{"No rig"});
+    EXPECT_TRUE(seen() == before);
 }
 
 TEST(EarHeightLeaving, OnlyAUsersMoveOnAfterADesignStartHandsOver) {

@@ -325,8 +325,8 @@ TEST(MainWindow, StartupTimerPaintsOnceAndOpensOneExistingFile) {
     const std::string ven = f.program.Path("hall.ven");
     WriteFile(ven, "x");
     const QString v = QString::fromStdString(ven);
-    // A folder or a pipe is opened too, to be refused with its message (a
-    // pipe with no writer is never waited for).
+    // Whatever exists there is handed to the load, a folder or a pipe too
+    // (the load is stubbed: only that it is asked for, once, is checked).
     const std::string folder = f.program.Path("folder.ven"), pipe = f.program.Path("pipe.ven");
     std::filesystem::create_directory(folder);
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

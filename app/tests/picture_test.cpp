@@ -13,9 +13,11 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "venue/section/venue_section.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qtapp/picturebox.h"
+#include "platform/qtapp/updown.h"
 #include "app/tests/test_support.h"
 
 namespace {
@@ -256,6 +259,36 @@ TEST(Picture, ArrowKeysMoveTheSelectionAndChangeAngles) {
     press(Qt::Key_Down);
     EXPECT_EQ(w.FSelElement, 3);
     EXPECT_TRUE(win.rec.errors.isEmpty()) << win.rec.errors.join("\n").toStdString();
+}
+
+// Manual, a key and a click step the selected joint as its row beside the
+// section shows it, the row reading the angle: a stack's top cabinet by its
+// table (2, 1 degrees), the bar by its holes (12, 11); a junction stays, and
+// the status says nothing.  One Dovi more, the Elka still joins at 10.75.
+TEST(Picture, KeysAndClicksStepAJointAsItsRowShowsIt) {
+    using T = TArrayType;
+    const struct { T type; bool stacked, more; int grid, row; double angle, down; int index = -1; } rows[] = {
+        {T::Arvo, true, false, 0, 0, 2, 1, 2}, {T::ArvoGiraF, false, false, 1, 0, 12.75, 12.75},
+        {T::DoviElka, false, false, 1, 0, 10.75, 10.75}, {T::BexaCadri, false, false, 1, 0, 12.25, 12.25},
+        {T::DoviElka, true, false, 0, -1, 10.75, 10.75}, {T::DoviElka, true, false, 1, -1, 12, 11, 0},
+        {T::IvorDoviElka, false, true, 2, 0, 10.75, 10.75}};  // row -1: the last
+    TestWindow t;
+    for (const auto& r : rows) {
+        t->tbauto->click(), t->flyrad->click(), t->TypeRadio(r.type)->click(), (r.stacked ? t->stackrad : t->flyrad)->click();
+        t->DesignTBut->click(), t->tbman->click(), void(r.more && t->numbox2updn->Press(qtapp::UDBtnType::Next));
+        QTableWidget* grid = std::array{t->ArvoStrGrid, t->BexaStrGrid, t->box3strgrid}[r.grid];
+        const int row = r.row < 0 ? grid->rowCount() - 1 : r.row, s = row + (r.grid > 0) * t->FNumBoxes1 + (r.grid > 1) * t->FNumBoxes2;
+        if (r.index >= 0) t->FSplay->Angle[s] = r.angle, t->FSplay->ChoiceIndex[s] = r.index, t->Recalculate();
+        const auto shown = [&] { return std::tuple(t->FSplay->Angle[s], grid->item(row, 1)->text().toDouble(), t->FStatusText); };
+        const std::string moved = r.down == r.angle ? "" : s == 0 ? "GRID angle" : "CABINET " + std::to_string(s + 1);
+        SCOPED_TRACE(t->FArrayType + " " + std::to_string(s + 1));
+        t->FSelElement = s, t->FStatusText = "";
+        EXPECT_EQ(shown(), std::tuple(r.angle, r.angle, ""));
+        t->FormKeyDown(Qt::Key_Right);
+        EXPECT_EQ(shown(), std::tuple(r.down, r.down, moved.empty() ? "" : moved + (s ? "    Splay Decreased" : " Decreased")));
+        t->Image1MouseDown(Qt::LeftButton);
+        EXPECT_EQ(shown(), std::tuple(r.angle, r.angle, moved.empty() ? "" : moved + (s ? " Splay Increased" : " Increased")));
+    }
 }
 
 TEST(Picture, AutomaticDesignClicksMoveCoverageAndArrayHeight) {

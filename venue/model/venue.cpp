@@ -40,14 +40,18 @@ void TVenue::MatchSubArray(uint8_t AMainTypeCode, const TSplay& ASplay, int AMai
 }
 
 void TVenue::SetVenueData(const VenueData& D) {
-    HandOver(D, true);
+    HandOver(D, true, nullptr);
+}
+
+void TVenue::SetVenueData(const VenueData& D, const TJointLayer& LayJoints) {
+    HandOver(D, true, LayJoints);
 }
 
 void TVenue::ApplyVenueData(const VenueData& D) {
-    HandOver(D, false);
+    HandOver(D, false, nullptr);
 }
 
-void TVenue::HandOver(const VenueData& D, bool Evaluate) {
+void TVenue::HandOver(const VenueData& D, bool Evaluate, const TJointLayer& LayJoints) {
     // All or nothing: the values are checked first, and a failure of the
     // set-up, the design or the rig evaluation puts back everything the
     // hand-over changed.
@@ -55,6 +59,10 @@ void TVenue::HandOver(const VenueData& D, bool Evaluate) {
     TVenueSnapshot before(*this, D.Splay);
     try {
         StoreHandOver(D);
+        if (LayJoints && !DesignLaysAngles()) {
+            LayJoints(*LSArray, *Splay);
+            SetUpWithVenueSplay();
+        }
         if (Evaluate) {
             if (AutoDesign) Design();
             LSArray->CalcControllerSettings();

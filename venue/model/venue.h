@@ -172,6 +172,14 @@ public:
     // throws an rtl::RuntimeError naming the value, and the venue, its
     // splay list, D's splay list and the array are as they were.
     void SetVenueData(const VenueData& D);
+    // Where no design lays the angles, a caller may set the splay list
+    // itself from the array the values give: SetVenueData that, once the
+    // array is set up, hands it and the splay list to `LayJoints` and sets
+    // the array up again with what it leaves, before the rig is evaluated.
+    // All or nothing as a whole: a failure anywhere puts back the venue and
+    // the splay list as they were before the call.
+    using TJointLayer = std::function<void(TLoudspeakerArray&, TSplay&)>;
+    void SetVenueData(const VenueData& D, const TJointLayer& LayJoints);
     // The first half of SetVenueData: stores the values, rebuilds the array,
     // derives the plane lines and sets the array up with the given splay
     // list; no design, no rig evaluation.  All or nothing like SetVenueData.
@@ -226,7 +234,7 @@ public:
 private:
     std::unique_ptr<TSplay> OwnSplay_;
 
-    void HandOver(const VenueData& D, bool Evaluate);
+    void HandOver(const VenueData& D, bool Evaluate, const TJointLayer& LayJoints);
     // Stores the values and sets the new array up (no check, no undo).
     // Refuses a design whose array geometry or top height is not finite.
     void CheckFiniteResult() const;

@@ -123,7 +123,7 @@ TEST(ArrayPageRules, WhatEachRowShows) {
         {"IvorDovi joint", type::IvorDovi, F, 2, 2, 5, {RowShows::SplayAngle, 2}},
         {"IvorElka joint", type::IvorElka, F, 3, 3, 4, {RowShows::SplayAngle, 3}},
         {"IvorDoviElka first joint", type::IvorDoviElka, F, 2, 2, 4, {RowShows::SplayAngle, 2}},
-        {"IvorDoviElka second joint", type::IvorDoviElka, F, 6, 2, 4, {RowShows::SplayAngle, 6}},
+        {"IvorDoviElka second joint", type::IvorDoviElka, F, 6, 2, 4, {RowShows::JoinAngle, 7}},
         {"IvorDoviElka Elka", type::IvorDoviElka, F, 7, 2, 4, {RowShows::SplayLabel, 7}},
         {"Bexa: no joint in one model", type::Bexa, F, 4, 4, 0, {RowShows::SplayLabel, 4}},
     };

@@ -53,7 +53,7 @@ TEST(SplaySteps, WhatAClickOrKeyChanges) {
     const Case cases[] = {
         {"nothing selected", type::Arvo, F, -1, 8, +1, false, ClickTarget::Nothing},
         {"grid", type::Arvo, F, 0, 8, +1, false, ClickTarget::GridAngle},
-        {"grid when stacked", type::Arvo, S, 0, 4, -1, true, ClickTarget::GridAngle},
+        {"grid when stacked: the top cabinet's steps", type::Arvo, S, 0, 4, -1, true, ClickTarget::SplayStep},
         {"ordinary cabinet", type::Arvo, F, 5, 8, +1, false, ClickTarget::SplayStep},
         {"Hoba-Bexa joint", type::HobaBexa, F, 4, 4, -1, false, ClickTarget::AllowedAngle},
         {"Hoba-Bexa above the joint", type::HobaBexa, F, 3, 4, +1, false, ClickTarget::SplayStep},
@@ -67,7 +67,7 @@ TEST(SplaySteps, WhatAClickOrKeyChanges) {
         {"above the stack bar", type::Arvo, S, 2, 4, -1, true, ClickTarget::SplayStep},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rules::ClickTargetFor(c.type, c.rigMode, c.s, c.n1, c.direction, c.key), c.target)
+        EXPECT_EQ(rules::ClickTargetFor(c.type, c.rigMode, c.s, c.n1, 0, c.direction, c.key).Target, c.target)
             << c.name;
 }
 
