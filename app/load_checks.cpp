@@ -117,9 +117,6 @@ std::optional<TJointShown> JointShownOtherwise(TLoudspeakerArray& a, int rigMode
     case rules::RowShows::AllowedAngle: {
         const double chosen = AllowedAngles.Angles[chosenAllowed];
         if (SameAngle(angle, chosen)) return {};
-        // The design of one cabinet of each model raises the joint by the
-        // subwoofer's table.
-        if (n1 == 1 && n2 == 1 && IsStepOf(a, row.Element, index, angle)) return {};
         std::string entries;
         for (int j = 0; j < AllowedAngles.Count; ++j)
             entries += (j > 0 ? ", " : "") + rtl::FormatGeneral(AllowedAngles.Angles[j]);
