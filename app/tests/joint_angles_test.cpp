@@ -1,7 +1,6 @@
 // One design reads the same on every page: for every cabinet of a mix, the
 // venue page's splay grid, the array page's list and the tilt-and-splay
-// table (patch page and printed report) give the same splay, the one the
-// rig is worked from.
+// table (patch page and printed report) give the same splay as the rig.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -19,7 +18,6 @@
 #include "platform/core/recording_canvas.h"
 #include "model/hardware/splay.h"
 #include "venue/drawings/splay_table.h"
-#include "venue/model/venue.h"
 
 // The joint between the models is set by the upper model's steps (the
 // Hoba-Bexa joint by the shared allowed angles, the downfills' by their
@@ -95,8 +93,7 @@ TEST(JointAngles, EveryCabinetOfEveryMixReadsTheSameOnTheThreePages) {
                     EXPECT_EQ(inGrid, inTable);
                 }
                 EXPECT_EQ(splay(list->currentText().toStdString()), inGrid);
-                // ... and is the splay the rig is worked from, to the half degree its label reads.
-                EXPECT_NEAR(inGrid, t->FVenue->Splay->Angle[e], 0.25);
+                EXPECT_NEAR(inGrid, t->FSplay->Angle[e], 0.25);  // a label reads the half degree
             }
         }
     }
