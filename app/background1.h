@@ -591,8 +591,10 @@ public:
     void ShowTwoTypeControls();
     void ShowThreeTypeControls();
     void installradClick();
-    // Touring chosen, its limits set, without a recalculation.
+    // Touring or install chosen, the radios showing it and its limits set,
+    // without a recalculation.
     void ChooseTouring();
+    void ChooseInstall();
     void tourradClick();
     void numbox1updnClick(qtapp::UDBtnType button);
     void numbox2updnClick(qtapp::UDBtnType button);

@@ -486,12 +486,20 @@ void TForm1::ChooseTouring() {
     SetBoxLimits();
 }
 
-void TForm1::installradClick() {
-    ++FCabinetHandlerRuns;
+void TForm1::ChooseInstall() {
     FInstallMode = 1;
+    {
+        const QSignalBlocker quiet(installrad);
+        installrad->setChecked(true);
+    }
     tourrad->setChecked(false);
     EnableTouringOnly(*this, false);
     SetBoxLimits();
+}
+
+void TForm1::installradClick() {
+    ++FCabinetHandlerRuns;
+    ChooseInstall();
     if (FNoDesign != 1) {
         Recalculate();
         Recalculate();

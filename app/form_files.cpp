@@ -294,7 +294,7 @@ bool TForm1::LoadVenueThreeTimes(const std::string& path) {
         try {
             const uint8_t suppress = FSuppressChoice;
             FSuppressChoice = 1;
-            if (installMode == 1 && FInstallMode != 1) installradClick();
+            if (installMode == 1 && FInstallMode != 1) ChooseInstall();
             SelectArrayTypeControl();
             ShowLoadedControls();
             FSuppressChoice = suppress;

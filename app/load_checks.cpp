@@ -89,8 +89,9 @@ std::optional<TJointShown> JointShownOtherwise(TLoudspeakerArray& a, int rigMode
                                "step " + std::to_string(index) + " (\"" + Trimmed(box.SplayTexts[index]) +
                                    "\") of the " + box.ModelName + " cabinet gives " +
                                    rtl::FormatGeneral(box.SplayAngles[index])};
-        // No label: a design that sets the joint by another model's table
-        // leaves such an index, with one of the cabinet's own steps.
+        // No label: files of the design of one Arvo or Rudd over one Bexa
+        // that raised the joint by the Bexa's table hold such an index, with
+        // one of the cabinet's own steps.
         for (int j = 0; j < box.SplayCount; ++j)
             if (SameAngle(angle, box.SplayAngles[j])) return {};
         // The list shows the last step there is, as a step down from such
@@ -117,9 +118,6 @@ std::optional<TJointShown> JointShownOtherwise(TLoudspeakerArray& a, int rigMode
     case rules::RowShows::AllowedAngle: {
         const double chosen = AllowedAngles.Angles[chosenAllowed];
         if (SameAngle(angle, chosen)) return {};
-        // The design of one cabinet of each model raises the joint by the
-        // subwoofer's table.
-        if (n1 == 1 && n2 == 1 && IsStepOf(a, row.Element, index, angle)) return {};
         std::string entries;
         for (int j = 0; j < AllowedAngles.Count; ++j)
             entries += (j > 0 ? ", " : "") + rtl::FormatGeneral(AllowedAngles.Angles[j]);

@@ -60,10 +60,8 @@ void TakeValues(const TForm1& w, VenueData& values, const TVenueFileLines& lines
 // junction, or the allowed-angle table's entry `chosenAllowed`; the top
 // angle of a flown array and the joints set by their angle alone are free.
 // Besides what its row shows, a joint may hold what the window's own
-// controls and designs set there: the stacked top-angle up/down steps joint
-// 0 by the first model's table whatever row 0 is, and the design of one
-// cabinet of each model raises the Hoba-Bexa joint by the subwoofer's
-// table.
+// controls set there: the stacked top-angle up/down steps joint 0 by the
+// first model's table whatever row 0 is.
 struct TJointShown {
     double Angle;
     int Index;

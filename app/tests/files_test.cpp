@@ -287,6 +287,9 @@ TEST(VenueFiles, StackedLoadKeepsPlaneOneEarsBelowTheArray) {
         a.Load(p);
         EXPECT_EQ(a.services->Errors(), QStringList{});
         EXPECT_DOUBLE_EQ(a.w->FP1EarHeight, c.ear) << c.arrayHeight;
+        a.Load(VENUE_FILE_DATA "/layout0.ven");  // the oldest layout predates stacking: its 8 Arvo hang
+        EXPECT_EQ(a.services->Errors(), QStringList{});
+        EXPECT_EQ(std::tuple(a.w->FRigMode, a.w->FNumBoxes1, a.w->FPickOption, a.w->FGridPosition), std::tuple(1, 8, 1, "FRONT"));
     }
 }
 

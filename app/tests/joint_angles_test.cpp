@@ -1,6 +1,6 @@
 // One design reads the same on every page: for every cabinet of a mix, the
 // venue page's splay grid, the array page's list and the tilt-and-splay
-// table (patch page and printed report) give the same splay.
+// table (patch page and printed report) give the same splay as the rig.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -16,6 +16,7 @@
 #include "app/tests/test_support.h"
 #include "platform/core/numtext.h"
 #include "platform/core/recording_canvas.h"
+#include "model/hardware/splay.h"
 #include "venue/drawings/splay_table.h"
 
 // The joint between the models is set by the upper model's steps (the
@@ -35,7 +36,9 @@ TEST(JointAngles, EveryCabinetOfEveryMixReadsTheSameOnTheThreePages) {
         {"mixivordovirad", 2, 4}, {"mixivordovirad", 4, 10}, {"mixivordovirad", 1, 1},
         {"MIXIVORELKARAD", 2, 3}, {"MIXIVORELKARAD", 4, 6}, {"MIXIVORELKARAD", 1, 1},
         {"MIXIVORDOVIELKARAD", 2, 4, 2}, {"MIXIVORDOVIELKARAD", 4, 8, 1},
-        {"mixBexaCadrirad", 3, 2, 0, false}, {"mixBexaCadrirad", 8, 1, 0, false}};
+        {"mixBexaCadrirad", 3, 2, 0, false}, {"mixBexaCadrirad", 8, 1, 0, false},
+        {"mixarvobexarad", 1, 1}, {"mixruddbexarad", 1, 1}, {"mixruddarvorad", 1, 1},
+        {"mixbexadoviRAD", 1, 1}, {"mixhobadovirad", 1, 1}, {"mixarvoxbexarad", 1, 1}};
     const auto splay = [](std::string text) {  // the number a text gives, marks aside
         text = text.substr(0, text.find_first_of("H*"));
         double v = 0.0;
@@ -90,6 +93,7 @@ TEST(JointAngles, EveryCabinetOfEveryMixReadsTheSameOnTheThreePages) {
                     EXPECT_EQ(inGrid, inTable);
                 }
                 EXPECT_EQ(splay(list->currentText().toStdString()), inGrid);
+                EXPECT_NEAR(inGrid, t->FSplay->Angle[e], 0.25);  // a label reads the half degree
             }
         }
     }

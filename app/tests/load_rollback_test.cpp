@@ -124,7 +124,8 @@ TEST(LoadRollback, EachRefusalNamesItsValueAndLineAndTheWindowStaysAsItWas) {
     const auto seen = [&] {
         QCoreApplication::processEvents();  // the posted paints, as under a message box
         return std::tuple(t->grab().toImage(), t->FStatusText, VenueFileText(*t->FVenue, "seen.ven"),
-                          RigResultsInWindowOrder(ReadRigResults(*t->FVenue->LSArray)));
+                          RigResultsInWindowOrder(ReadRigResults(*t->FVenue->LSArray)),
+                          t->FInstallMode, t->installrad->isChecked(), t->tourrad->isChecked());
     };
     const QStringList saved = QString::fromStdString(VenueFileText(*t->FVenue, "hall.ven")).split("\r\n");
     const std::string oneDegree = ": step 1 (\"1.0\") of the Arvo cabinet gives 1";
@@ -132,6 +133,7 @@ TEST(LoadRollback, EachRefusalNamesItsValueAndLineAndTheWindowStaysAsItWas) {
         std::vector<std::pair<int, const char*>> edits;
         std::string error;
         int line;  // 0: a pass fails
+        bool install = false;  // into a Bexa install window
     } cases[] = {
         {{{36, " 7.5"}, {37, "1"}}, "Splay angle 2 = 7.5" + oneDegree, 36},
         {{{36, "95.0"}, {37, "1"}}, "Splay angle 2 = 95" + oneDegree, 36},
@@ -143,10 +145,13 @@ TEST(LoadRollback, EachRefusalNamesItsValueAndLineAndTheWindowStaysAsItWas) {
         {{{6, "99"}}, "NumBoxes1 = 99: more cabinets in the array than the 40 of the splay list", 6},
         {{{6, "0"}}, "NumBoxes1 = 0: outside the 1 to 16 cabinets of this model in a flown Arvo array", 6},
         {{}, "The array could not be set up", 0},
+        {{{3, "MIXHobaBexa"}, {6, "1"}, {7, "1"}, {34, " 7.5"}, {35, "3"}}, "Splay angle 1 = 7.5: not one of the allowed angles 3.75, 0, -3.75, -7.5", 34},
+        {{{3, "Bexa"}, {6, "16"}, {24, "TRUE"}}, "The array could not be set up", 0, true},  // touring only
         {{{36, " 7.5"}, {37, "6"}}, "", 0},  // its own step: loads
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
+        if (c.install) t->allbexarad->click(), t->DesignTBut->click(), t->installrad->click(), t->tbman->click();
         QStringList lines = saved;
         for (const auto& [at, text] : c.edits) lines[at - 1] = text;
         const std::string path = t.user.Path("edited.ven");
@@ -155,7 +160,7 @@ TEST(LoadRollback, EachRefusalNamesItsValueAndLineAndTheWindowStaysAsItWas) {
         std::optional<decltype(seen())> atError;
         t.services->ClearCalls();
         t.services->ReportFailuresTo([&](const QString&) { atError = seen(); });
-        t->FVenue->OnSetUp = [&, fail = c.edits.empty()]() mutable {
+        t->FVenue->OnSetUp = [&, fail = c.line == 0 && !c.error.empty()]() mutable {
             if (fail && t->FStatusText.starts_with("LOADED VENUE")) fail = false, throw rtl::RuntimeError(0, c.error);
         };
         t.services->QueueOpenFile(QString::fromStdString(path));

@@ -346,10 +346,26 @@ void TVenue::DesignShortArray() {
     }
     if (rtl::CheckedAdd(NumBoxes1, NumBoxes2) <= 1) return;
     TLoudspeakerArray& a = *LSArray;
+    const TJunctionDesign junction = a.TypeInfo().Junction;
+    // Under one subwoofer the only joint is the junction, which the longer
+    // design lays by the allowed angles or leaves level: no table's step
+    // fits it.
+    if (NumBoxes1 == 1 &&
+        (junction == TJunctionDesign::AllowedAngle || junction == TJunctionDesign::TopAngleBack)) {
+        if (junction == TJunctionDesign::AllowedAngle)
+            SpiralHobaJunction(1);
+        else
+            SpiralHungJunction(1);
+        SetUpWithVenueSplay();
+        return;
+    }
     TSplay& s = *a.Splay;
     const double x = CoverageStart + DownfillFactor;
     const double y = ListeningHeight(x, Plane1Length <= x);
     for (;;) {
+        // The joint's steps are those of the cabinet above it, whose table
+        // its row shows; a set-up leaves another cabinet current.
+        a.SelectCabinet(1);
         bool stop = RaiseSplayStep(s, 1);
         if (AxisTest(1, x, y)) stop = true;
         if (stop) break;

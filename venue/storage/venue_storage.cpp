@@ -238,6 +238,13 @@ void Apply(TVenue& v, const FileImage& f) {
         v.PickOption = f.PickOption;
         v.LiftBarPosition = f.LiftBarPosition;
         v.RigMode = f.RigMode;
+    } else {
+        // The oldest layout predates stacking and the rigging choices: its
+        // array hangs from the front of the grid by front and rear picks,
+        // as the array set up below does, whatever the venue held.
+        v.GridPosition = "FRONT";
+        v.PickOption = 1;
+        v.RigMode = 1;
     }
     if (f.Kind == Layout::NoCombinationGrid || f.Kind == Layout::Current) {
         v.NumBoxes2 = f.NumBoxes2;

@@ -203,11 +203,15 @@ TEST_F(DesignSearch, ShortArrayOverDownfillsHangsThemAtTheirJunction) {
     // downfill joins at its model's junction angle (full-size 12.75, compact
     // 12.25, mini 10.75), further downfills at their one step (20), and under
     // the subwoofers the joint stays level.  The aim over the flat floor:
-    // atan((8 - h/2 - 1.4 - 2.1) / 40) rounded to a quarter.
+    // atan((8 - h/2 - 1.4 - 2.1) / 40) rounded to a quarter.  Under one Hoba the
+    // aim starts below it (over a Bexa atan((8 - 0.49 - 0.365 - 2.1) / 40) = 7.19,
+    // over a Dovi 7.36: 7.25), and the top angle takes what the junction leaves
+    // of it: with the splay of the Hobas the last allowed angle, -7.5.
     struct Case {
         const char* type;
         int n1, n2, n3;
-        std::initializer_list<double> joints;  // splays 1, 2, ...
+        std::initializer_list<double> joints;  // splays first, first + 1, ...
+        int first = 1;
     };
     const Case cases[] = {
         {"MIXArvoGiraF", 1, 1, 0, {12.75}},
@@ -215,12 +219,16 @@ TEST_F(DesignSearch, ShortArrayOverDownfillsHangsThemAtTheirJunction) {
         {"MIXDoviElka", 1, 1, 0, {10.75}},
         {"MIXIvorDoviElka", 1, 1, 1, {0.0, 10.75}},
         {"MIXIvorDoviElka", 1, 1, 2, {0.0, 10.75, 20.0}},
+        {"MIXHobaBexa", 1, 1, 0, {14.75, -7.5}, 0},
+        {"MIXHobaDovi", 1, 1, 0, {7.25, 0.0}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type + std::string(" ") + std::to_string(c.n3));
         for (int k = 1; k <= 4; ++k) splay.Angle[k] = 5.0;
-        v.SetVenueData(FlatFloor(splay, c.type, c.n1, c.n2, c.n3));
-        ExpectAngles(splay, 1, c.joints);
+        VenueData d = FlatFloor(splay, c.type, c.n1, c.n2, c.n3);
+        d.SplayHoba = true;  // as the window starts
+        v.SetVenueData(d);
+        ExpectAngles(splay, c.first, c.joints);
         const TLoudspeakerArray& a = *v.LSArray;
         const int last = c.n1 + c.n2 + c.n3 - 1;
         double sum = 0.0;

@@ -80,7 +80,7 @@ TEST(ReadingOldestLayout, SetsItsFieldsAndSixteenPairsOnly) {
     for (int i = 16; i <= 39; ++i) EXPECT_EQ(v.Splay->ChoiceIndex[i], 50 + i) << i;
     EXPECT_EQ(v.NumBoxes2, 7);
     EXPECT_EQ(v.NumBoxes3, 5);
-    ExpectRigging(v, "MIDDLE", 9, 7, 2);  // as primed
+    ExpectRigging(v, "FRONT", 1, 7, 1);  // flown, the lift-bar side as primed
     EXPECT_TRUE(v.SplayHoba);
     EXPECT_EQ(v.FTValue, 650);
     EXPECT_TRUE(v.CombinationGrid);
