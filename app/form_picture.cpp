@@ -782,8 +782,8 @@ void TForm1::StepSelectedAngle(int direction, bool key) {
     // The step is the one the row shows, so the hand-over that lays every
     // joint as its row shows keeps it.  A row that no step moves keeps its
     // angle and the status says nothing happened.
-    const rules::ClickStep step = rules::ClickTargetFor(static_cast<rules::ArrayType>(a->TypeCode), FRigMode, s,
-                                                        FNumBoxes1, FNumBoxes2, direction, key);
+    const rules::ClickStep step =
+        rules::ClickTargetFor(static_cast<rules::ArrayType>(a->TypeCode), FRigMode, s, FNumBoxes1, FNumBoxes2);
     switch (step.Target) {
     case rules::ClickTarget::Nothing:
         return;

@@ -82,6 +82,8 @@ RowText RowTextFor(ArrayType type, int rigMode, int k, int n1, int n2) {
         // sets 0): the row reads it.
         if (IsOneOf(type, {type::IvorDovi, type::IvorElka, type::IvorDoviElka}))
             return {RowShows::SplayAngle, k};
+        // The Dovi hangs level under the Hoba: its list offers "0" alone.
+        if (type == type::HobaDovi) return {RowShows::JoinAngle, k + 1};
     }
     // The Elka under the Dovi joins at its own angle, as in the Dovi-Elka.
     if (type == type::IvorDoviElka && k == n1 + n2) return {RowShows::JoinAngle, k + 1};

@@ -32,15 +32,12 @@ int StepIndex(int index, int direction, int count) {
     return index;
 }
 
-ClickStep ClickTargetFor(ArrayType type, int rigMode, int s, int n1, int n2, int direction, bool key) {
+ClickStep ClickTargetFor(ArrayType type, int rigMode, int s, int n1, int n2) {
     if (s < 0) return {};
     // Stacked, the top row shows a step of the top cabinet's table, which
     // its up/down steps too.
     if (s == 0)
         return rigMode == kGroundStacked ? ClickStep{ClickTarget::SplayStep, 0} : ClickStep{ClickTarget::GridAngle, 0};
-    // The Hoba-Dovi joint is fixed: the mouse only refuses to raise it, the
-    // keys leave it alone both ways.
-    if (type == type::HobaDovi && s == n1 && (direction > 0 || key)) return {};
     const RowText row = RowTextFor(type, rigMode, s, n1, n2);
     switch (row.Shows) {
     case RowShows::SplayLabel: return {ClickTarget::SplayStep, row.Element};

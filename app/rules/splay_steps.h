@@ -36,10 +36,9 @@ struct ClickStep {
     friend bool operator==(const ClickStep&, const ClickStep&) = default;
 };
 
-// `key` is true for the arrow keys, false for the mouse; `direction` +1 is
-// an increase (left button, left key), -1 a decrease.  n1 and n2 are the
-// counts of the first and second models.
-ClickStep ClickTargetFor(ArrayType type, int rigMode, int s, int n1, int n2, int direction, bool key);
+// What a key or a click steps at joint s, up or down alike: what its row
+// shows.  n1 and n2 are the counts of the first and second models.
+ClickStep ClickTargetFor(ArrayType type, int rigMode, int s, int n1, int n2);
 
 // What a choice in an element's splay list on the array page sets.
 enum class ListTarget {

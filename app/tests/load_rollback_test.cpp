@@ -146,6 +146,7 @@ TEST(LoadRollback, EachRefusalNamesItsValueAndLineAndTheWindowStaysAsItWas) {
         {{{6, "0"}}, "NumBoxes1 = 0: outside the 1 to 16 cabinets of this model in a flown Arvo array", 6},
         {{}, "The array could not be set up", 0},
         {{{3, "MIXHobaBexa"}, {6, "1"}, {7, "1"}, {34, " 7.5"}, {35, "3"}}, "Splay angle 1 = 7.5: not one of the allowed angles 3.75, 0, -3.75, -7.5", 34},
+        {{{3, "MIXHobaDovi"}, {6, "1"}, {7, "2"}, {34, " 7.5"}, {35, "3"}}, "Splay angle 1 = 7.5: the Dovi cabinet joins at 0", 34},
         {{{3, "Bexa"}, {6, "16"}, {24, "TRUE"}}, "The array could not be set up", 0, true},  // touring only
         {{{36, " 7.5"}, {37, "6"}}, "", 0},  // its own step: loads
     };

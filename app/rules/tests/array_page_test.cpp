@@ -120,6 +120,7 @@ TEST(ArrayPageRules, WhatEachRowShows) {
         {"ArvoBexa joint", type::ArvoBexa, F, 5, 5, 3, {RowShows::SplayLabel, 4}},
         {"RuddBexa joint", type::RuddBexa, F, 2, 2, 3, {RowShows::SplayLabel, 1}},
         {"RuddArvo joint: its own", type::RuddArvo, F, 4, 4, 3, {RowShows::SplayLabel, 4}},
+        {"HobaDovi joint: level", type::HobaDovi, F, 3, 3, 4, {RowShows::JoinAngle, 4}},
         {"IvorDovi joint", type::IvorDovi, F, 2, 2, 5, {RowShows::SplayAngle, 2}},
         {"IvorElka joint", type::IvorElka, F, 3, 3, 4, {RowShows::SplayAngle, 3}},
         {"IvorDoviElka first joint", type::IvorDoviElka, F, 2, 2, 4, {RowShows::SplayAngle, 2}},

@@ -46,29 +46,23 @@ TEST(SplaySteps, WhatAClickOrKeyChanges) {
     struct Case {
         const char* name;
         rules::ArrayType type;
-        int rigMode, s, n1, direction;
-        bool key;
+        int rigMode, s, n1;
         ClickTarget target;
     };
     const Case cases[] = {
-        {"nothing selected", type::Arvo, F, -1, 8, +1, false, ClickTarget::Nothing},
-        {"grid", type::Arvo, F, 0, 8, +1, false, ClickTarget::GridAngle},
-        {"grid when stacked: the top cabinet's steps", type::Arvo, S, 0, 4, -1, true, ClickTarget::SplayStep},
-        {"ordinary cabinet", type::Arvo, F, 5, 8, +1, false, ClickTarget::SplayStep},
-        {"Hoba-Bexa joint", type::HobaBexa, F, 4, 4, -1, false, ClickTarget::AllowedAngle},
-        {"Hoba-Bexa above the joint", type::HobaBexa, F, 3, 4, +1, false, ClickTarget::SplayStep},
-        {"Hoba-Dovi joint raised by mouse", type::HobaDovi, F, 4, 4, +1, false, ClickTarget::Nothing},
-        {"Hoba-Dovi joint lowered by mouse", type::HobaDovi, F, 4, 4, -1, false,
-         ClickTarget::SplayStep},
-        {"Hoba-Dovi joint raised by key", type::HobaDovi, F, 4, 4, +1, true, ClickTarget::Nothing},
-        {"Hoba-Dovi joint lowered by key", type::HobaDovi, F, 4, 4, -1, true, ClickTarget::Nothing},
-        {"cabinet on the stack bar", type::Arvo, S, 3, 4, +1, false, ClickTarget::GroundStackHole},
-        {"same cabinet flown", type::Arvo, F, 3, 4, +1, false, ClickTarget::SplayStep},
-        {"above the stack bar", type::Arvo, S, 2, 4, -1, true, ClickTarget::SplayStep},
+        {"nothing selected", type::Arvo, F, -1, 8, ClickTarget::Nothing},
+        {"grid", type::Arvo, F, 0, 8, ClickTarget::GridAngle},
+        {"grid when stacked: the top cabinet's steps", type::Arvo, S, 0, 4, ClickTarget::SplayStep},
+        {"ordinary cabinet", type::Arvo, F, 5, 8, ClickTarget::SplayStep},
+        {"Hoba-Bexa joint", type::HobaBexa, F, 4, 4, ClickTarget::AllowedAngle},
+        {"Hoba-Bexa above the joint", type::HobaBexa, F, 3, 4, ClickTarget::SplayStep},
+        {"Hoba-Dovi joint: level", type::HobaDovi, F, 4, 4, ClickTarget::Nothing},
+        {"cabinet on the stack bar", type::Arvo, S, 3, 4, ClickTarget::GroundStackHole},
+        {"same cabinet flown", type::Arvo, F, 3, 4, ClickTarget::SplayStep},
+        {"above the stack bar", type::Arvo, S, 2, 4, ClickTarget::SplayStep},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rules::ClickTargetFor(c.type, c.rigMode, c.s, c.n1, 0, c.direction, c.key).Target, c.target)
-            << c.name;
+        EXPECT_EQ(rules::ClickTargetFor(c.type, c.rigMode, c.s, c.n1, 0).Target, c.target) << c.name;
 }
 
 TEST(SplaySteps, WhatAListChoiceSets) {
