@@ -30,6 +30,7 @@
 #include "platform/core/numtext.h"
 #include "platform/core/rounding.h"
 #include "app/form_build.h"
+#include "app/rules/type_controls.h"
 #include "model/hardware/grid.h"
 #include "model/hardware/groundstackbar.h"
 #include "model/hardware/splay.h"
@@ -548,11 +549,11 @@ void TForm1::RefreshControls() {
     const bool hobaMatch =
         (!t || IsAnyOf(*t, {TArrayType::Arvo, TArrayType::Bexa, TArrayType::Rudd})) && FRigMode == 1;
     EnableHobaMatch(hobaMatch);
-    if (FRigMode == 1) {
-        alldovirad->setEnabled(true);
-        allarvoxrad->setEnabled(true);
-        mixarvoxbexarad->setEnabled(true);
-    }
+    // Flown, these types are choosable again, as far as install rigging
+    // allows them.
+    if (FRigMode == 1)
+        for (const TArrayType type : {TArrayType::Dovi, TArrayType::Hoba, TArrayType::HobaBexa})
+            TypeRadio(type)->setEnabled(FInstallMode == 0 || rules::TypeControlsFor(type).Install);
     AddsubsBut->setVisible(FRigMode != 1);
 
     // The venue page keeps its values and their captions in no panels of

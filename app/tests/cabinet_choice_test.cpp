@@ -250,7 +250,8 @@ TEST(CabinetChoice, InstallLeavesOnlyTheInstallTypes) {
 }
 
 // A designed Bexa array under Install: no road that recalculates or
-// refreshes the page offers the Hoba match again; Touring does.
+// refreshes the page offers the Hoba match or a touring-only type (Hoba,
+// Hoba Bexa) again; Touring does.
 TEST(CabinetChoice, InstallKeepsTheHobaMatchGreyedThroughEveryRecalculation) {
     const struct {
         const char* what;
@@ -268,16 +269,17 @@ TEST(CabinetChoice, InstallKeepsTheHobaMatchGreyedThroughEveryRecalculation) {
     t->DesignTBut->click();
     const auto matchOn = [&] {
         return std::vector<bool>{t->matchhobabut->isEnabled(), t->numhobaed->isEnabled(),
-                                 t->numhobaupdn->isEnabled()};
+                                 t->numhobaupdn->isEnabled(), t->allarvoxrad->isEnabled(),
+                                 t->mixarvoxbexarad->isEnabled()};
     };
-    ASSERT_EQ(matchOn(), std::vector<bool>(3, true));
+    ASSERT_EQ(matchOn(), std::vector<bool>(5, true));
     Named<QRadioButton>(*t, "installrad")->setChecked(true);
     for (const auto& road : roads) {
         road.act(*t);
-        EXPECT_EQ(matchOn(), std::vector<bool>(3, false)) << road.what;
+        EXPECT_EQ(matchOn(), std::vector<bool>(5, false)) << road.what;
     }
     Named<QRadioButton>(*t, "tourrad")->setChecked(true);
-    EXPECT_EQ(matchOn(), std::vector<bool>(3, true));
+    EXPECT_EQ(matchOn(), std::vector<bool>(5, true));
 }
 
 TEST(CabinetChoice, TurningThePageUnchecksTheOtherPage) {
