@@ -334,9 +334,11 @@ std::optional<rtl::Rect> SideView::PlaceLabel(rtl::Rect box, bool rise) {
     for (size_t moves = 0; moves <= shapes_.size() + marks_.size(); ++moves) {
         const std::optional<rtl::Rect> over = Covering(box);
         if (!over) {
-            const bool inside =
-                box.left >= 0 && box.top >= 0 && box.right <= width_ && box.bottom <= height_;
-            if (printing_ && !inside) return std::nullopt;
+            // A label a side of the drawing would cut is left out ("-3m"
+            // cut at its sign would read "3m"); on paper any edge.
+            const bool across = box.left >= 0 && box.right <= width_;
+            const bool down = box.top >= 0 && box.bottom <= height_;
+            if (!across || (printing_ && !down)) return std::nullopt;
             return box;
         }
         if (!rise || over->top - 1 - h < 0) return std::nullopt;
@@ -347,7 +349,8 @@ std::optional<rtl::Rect> SideView::PlaceLabel(rtl::Rect box, bool rise) {
 }
 
 // The number moves up (and, from two digits on, left) by half the height of
-// the font then in effect; the font colour is left as the earlier texts set it.
+// the font then in effect.  It is black whatever colour the texts before it
+// left (the scale labels' silver barely reads on the cream of a cabinet).
 // A number the centre-of-gravity symbol would cover stands a blank beside the
 // symbol, on the side its middle was, so that both read whole.
 void SideView::Number(Vec p, bool shiftLeft, int32_t number) {
@@ -359,6 +362,7 @@ void SideView::Number(Vec p, bool shiftLeft, int32_t number) {
         int nx = shiftLeft ? CheckedAdd(m.x, half) : m.x;
         const int ny = CheckedAdd(m.y, half);
         c_.SetFontSize(10);
+        c_.SetFontColor(colors::Black);
         c_.SetBrushColor(colors::Cream);
         const int w = c_.TextWidth(text), h = c_.TextHeight(text);
         if (printing_) {

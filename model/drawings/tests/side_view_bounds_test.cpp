@@ -315,8 +315,11 @@ TEST(SideViewBounds, CrowdedMeasuringLinesStepInWholeMetres) {
     EXPECT_TRUE(has(lime, 344));
     EXPECT_TRUE(has(lime, 210));
     EXPECT_FALSE(has(silver, 280));  // no line 0.2 m on
-    for (const char* label : {"0m", "5m", "20m", "-5m", "-50m"}) EXPECT_NE(c.FindText(label), nullptr) << label;
-    for (const char* label : {"1m", "2m", "25m", "-1m"}) EXPECT_EQ(c.FindText(label), nullptr) << label;
+    for (const char* label : {"5m", "20m", "-5m"}) EXPECT_NE(c.FindText(label), nullptr) << label;
+    // -50 m lies off the strip and the 0 m label under the marks: neither
+    // is written, nor any label the left edge would cut.
+    for (const char* label : {"0m", "1m", "2m", "25m", "-1m", "-20m", "-50m"})
+        EXPECT_EQ(c.FindText(label), nullptr) << label;
 }
 
 // Pictures far wider than high, or far higher than wide, put a whole
@@ -418,6 +421,7 @@ TEST(SideViewBounds, RulerLabelsStandClearOfTheDrawing) {
 }
 
 // The centre-of-gravity symbol covers no cabinet's number, on screen or paper.
+// Every cabinet number reads whole and black, flown and stacked.
 TEST(SideViewBounds, GravitySymbolCoversNoCabinetNumber) {
     for (bool printing : {false, true})
         ForEveryCase([&](const Drawn& d, Picture) {
@@ -429,6 +433,7 @@ TEST(SideViewBounds, GravitySymbolCoversNoCabinetNumber) {
                                     op->points[0].y + op->textHeight};
                 EXPECT_FALSE(Meets(box, disc->rect))
                     << d.what << (printing ? " paper" : "") << ": cabinet " << op->text;
+                EXPECT_EQ(op->font.color, colors::Black) << d.what << ": cabinet " << op->text;
             }
         }, printing);
 }

@@ -278,11 +278,13 @@ TEST(SideView, ImperialGridStepsHalfAFoot) {
     t.Draw(false);
     const auto segs = t.c.Segments();
     // Every second line labelled: 1 ft at 0.3048 m (81 pixels), 2 ft at
-    // 0.6096 m (163), -5 ft at -1.524 m (-407).
+    // 0.6096 m (163); -5 ft at -1.524 m (-407) stands at x = -5, where the
+    // left edge would cut it: it is left out.
     const struct {
         const char* text;
         int x;
-    } labels[] = {{"0ft", 402}, {"1ft", 483}, {"2ft", 565}, {"-5ft", -5}};
+    } labels[] = {{"0ft", 402}, {"1ft", 483}, {"2ft", 565}};
+    EXPECT_EQ(t.c.FindText("-5ft"), nullptr);
     for (const auto& l : labels) {
         const CanvasOp* op = t.c.FindText(l.text);
         ASSERT_NE(op, nullptr) << l.text;
@@ -333,15 +335,15 @@ TEST(SideView, PrintingWidensOnlyThePlumbLine) {
     }
     EXPECT_EQ(differing, 2);
     // The side view writes no titles: every text on paper is one of the
-    // screen's in its place, and lies whole on the drawing, which the
-    // screen's scale labels leave.
+    // screen's in its place, and lies whole on the drawing, as the screen's
+    // scale labels do across it.
     std::multiset<std::tuple<std::string, int, int>> onScreen;
     size_t off = 0;
     for (const CanvasOp* op : screen.c.OfKind(OpKind::TextOut)) {
         onScreen.insert({op->text, op->points[0].x, op->points[0].y});
         off += op->points[0].x < 0 || op->points[0].x + op->textWidth > 600;
     }
-    EXPECT_GT(off, 0u);
+    EXPECT_EQ(off, 0u);
     for (const CanvasOp* op : paper.c.OfKind(OpKind::TextOut)) {
         EXPECT_GE(op->points[0].x, 0) << op->text;
         EXPECT_LE(op->points[0].x + op->textWidth, 600) << op->text;
