@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/background1.h"
@@ -636,16 +637,10 @@ TEST(VenueSurvey, LeavingEditsReadsRestoresAndRederives) {
 // Opened and closed with nothing typed, the survey changes nothing in
 // either unit, a flat plane 2 and a plane 3 without rise included.
 TEST(VenueSurvey, MainWindowTakesResultsOnlyOnUpdate) {
-    const struct {
-        const char* button;
-        bool metric, typed;  // typed: plane 1's rear 50 m level with the reference
-        double p1l, p1h, p2l;
-    } rows[] = {
-        {"UpdateBut", true, false, 60, 0, 20},
-        {"UpdateBut", false, false, 60, 0, 20},
-        {"UpdateBut", true, true, 50, 1.8, 30},
-        {"Cancelbut", true, true, 60, 0, 20},
-    };
+    // typed: plane 1's rear 50 m level with the reference.
+    const struct { const char* button; bool metric, typed; double p1l, p1h, p2l; } rows[] = {
+        {"UpdateBut", true, false, 60, 0, 20}, {"UpdateBut", false, false, 60, 0, 20},
+        {"UpdateBut", true, true, 50, 1.8, 30}, {"Cancelbut", true, true, 60, 0, 20}};
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.button) + (r.metric ? " metric" : " imperial"));
         Window f;
@@ -659,10 +654,7 @@ TEST(VenueSurvey, MainWindowTakesResultsOnlyOnUpdate) {
             if (r.typed) f.survey->P1DLRed->setText("50"), f.survey->P1ARed->setText("0");
             button->click();
         }, [&] { w.BitBtn8->click(); }));
-        EXPECT_EQ(w.FP1Length, r.p1l);
-        EXPECT_EQ(w.FP1Height, r.p1h);
-        EXPECT_EQ(w.FP2Length, r.p2l);
-        EXPECT_EQ(w.FP3Length, 13.0);
+        EXPECT_EQ(std::tuple(w.FP1Length, w.FP1Height, w.FP2Length, w.FP3Length), std::tuple(r.p1l, r.p1h, r.p2l, 13.0));
         EXPECT_TRUE(r.p1l != 60 || VenueFileText(*w.FVenue, "x.ven") + Text(w.P1Length) == before);
         EXPECT_TRUE(f.errors.errors.isEmpty()) << f.errors.errors.join("\n").toStdString();
     }
@@ -680,6 +672,7 @@ TEST(PlaneTools, ValuesTheVenuePageRefusesAreRefusedFromEitherTool) {
     // The survey refuses while it is up, keeping every reading typed.
     const auto survey = [](Window& f, std::vector<std::pair<QLineEdit* TSurveyForm::*, const char*>> typed) {
         EXPECT_TRUE(AnswerModal(*f.survey, [&] {
+            f.survey->P2DLFed->setText("55.5");
             for (const auto& [edit, text] : typed) (f.survey.get()->*edit)->setText(text);
             f.survey->UpdateBut->click();
             EXPECT_TRUE(f.survey->isVisible());
@@ -703,13 +696,10 @@ TEST(PlaneTools, ValuesTheVenuePageRefusesAreRefusedFromEitherTool) {
         {"polar: GET X - Y of an angle past all sines", [&](Window& f) { polar(f, &TForm1::BitBtn5, [](TForm3& c) {
              c.editR->setText("10"), c.editA->setText("1e308"), c.BitBtn1->click(); }); },
          "R 10 and A 1e308 give no finite X and Y"},
-        {"survey: a diagonal of 1e308",
-         [&](Window& f) { survey(f, {{&TSurveyForm::P2DLFed, "55.5"}, {&TSurveyForm::P1DLRed, "1e308"}}); },
+        {"survey: a diagonal of 1e308", [&](Window& f) { survey(f, {{&TSurveyForm::P1DLRed, "1e308"}}); },
          "Range check error (Plane 1 length)"},
         {"survey: offset and diagonal of 1e308, an infinite length",
-         [&](Window& f) {
-             survey(f, {{&TSurveyForm::P2DLFed, "55.5"}, {&TSurveyForm::P1DLRed, "1e308"}, {&TSurveyForm::led, "1e308"}});
-         },
+         [&](Window& f) { survey(f, {{&TSurveyForm::P1DLRed, "1e308"}, {&TSurveyForm::led, "1e308"}}); },
          "Range check error (Plane 1 length)"},
     };
     for (const auto& c : cases) {

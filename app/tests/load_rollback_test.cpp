@@ -179,66 +179,63 @@ TEST(LoadRollback, EachRefusalNamesItsValueAndLineAndTheWindowStaysAsItWas) {
 
 // Each type, flown and stacked where offered, at its largest and smallest
 // first count, designed and then by hand (the lists' last steps, the top
-// angle up), saved as it stands: a load takes it, also after changes that move joints into other rows.
+// angle up), saved as it stands: a load takes it; after changes that move
+// joints into other rows it also shows it alike.
 TEST(LoadRollback, EveryFileTheWindowWritesLoadsAgain) {
-    TestWindow t;
-    const std::string file = t.user.Path("written");
-    for (int code = 0; code < static_cast<int>(kArrayTypeCount); ++code)
-        for (const bool stacked : {false, true})
-            for (const auto step : {qtapp::UDBtnType::Next, qtapp::UDBtnType::Prev}) {
-                t->tbauto->click(), t->flyrad->click();
-                t->TypeRadio(static_cast<TArrayType>(code))->click();
-                if (stacked) t->stackrad->click();
-                if (stacked != (t->FRigMode == 2)) continue;
-                for (int k = 0; k < 40; ++k) t->numbox1updn->Press(step);
-                t->DesignTBut->click(), t->tbman->click();
-                ASSERT_EQ(t->FArrayType, ArrayTypeInfo(static_cast<TArrayType>(code)).Name);
-                SCOPED_TRACE(t->FArrayType + (stacked ? " stacked " : " flown ") + std::to_string(t->FNumBoxes1));
-                for (const bool byHand : {false, true}) {
-                    if (byHand) {
-                        t->PageControl1->setCurrentWidget(t->ArrayTab), t->FormPaint(nullptr);
-                        std::vector<QComboBox*> lists(t->ArvoLists.begin(), t->ArvoLists.end());
-                        lists.insert(lists.end(), t->BexaLists.begin(), t->BexaLists.end());
-                        for (QComboBox* c : lists)
-                            if (!c->isHidden() && c->isEnabled() && c->count() > 0)
-                                c->setCurrentIndex(c->count() - 1), t->arraycombochangeExecute(c);
-                        t->A0sp->Press(qtapp::UDBtnType::Next);
-                    }
-                    t->FVenue->SaveToFile(file);
-                    EXPECT_NO_THROW(t->ReadLoadableVenueFile(file + ".ven")) << byHand;
-                }
-            }
-
-    // By hand from the largest or smallest first count: '+' '-' step it, '2' the second up, 's' 'f' stack, hang.
     using T = TArrayType;
-    const struct { T type; bool stacked, fewest; const char* changes; bool coverage = true; } rows[] = {
-        {T::Arvo, true, true, "+-"}, {T::Dovi, true, false, "-+"}, {T::ArvoGiraF, false, false, "-+-2"},
-        {T::DoviElka, false, false, "-2s"}, {T::DoviElka, true, false, "-2"}, {T::BexaCadri, true, false, "-2"},
-        {T::HobaBexa, false, false, "-+2-"}, {T::Arvo, false, false, "s"}, {T::Elka, false, false, "s"},
-        {T::Bexa, true, false, "fs"}, {T::ArvoGiraF, false, false, "-", false}};  // no coverage stop
-    TestWindow bare, fresh;
+    using enum qtapp::UDBtnType;
+    TestWindow t, bare, fresh;
+    const std::string file = t.user.Path("written");
     const auto shown = [](const TForm1& f) {  // the front pick load, the top, the grids' angles
         QStringList s{f.FFlab->text(), QString::number(f.FVenue->TopHeight, 'f', 6)};
         for (const QTableWidget* g : {f.ArvoStrGrid, f.BexaStrGrid})
             for (int r = 0; !g->isHidden() && r < g->rowCount(); ++r) s << g->item(r, 1)->text();
         return s;
     };
-    for (const auto& r : rows) {
-        TForm1& w = r.coverage ? *t : *bare;
-        w.tbauto->click(), w.flyrad->click(), w.TypeRadio(r.type)->click(), (r.stacked ? w.stackrad : w.flyrad)->click();
-        for (int k = 0; k < 40; ++k) w.numbox1updn->Press(r.fewest ? qtapp::UDBtnType::Prev : qtapp::UDBtnType::Next);
-        if (!r.coverage) w.CovStop->setText("0");
+    // From the largest or smallest first count, by hand unless no coverage stop is set; after each change
+    // ('=' none, 'h' the lists' last steps and the top angle up: read only; '+' '-' step the count, '2' the
+    // second up, 's' 'f' stack, hang: loaded into a fresh window) saved.
+    const auto check = [&](TForm1& w, T type, bool stacked, bool fewest, const char* changes, bool coverage) {
+        w.tbauto->click(), w.flyrad->click(), w.TypeRadio(type)->click(), (stacked ? w.stackrad : w.flyrad)->click();
+        if (stacked != (w.FRigMode == 2)) return;  // a type that only hangs
+        for (int k = 0; k < 40; ++k) w.numbox1updn->Press(fewest ? Prev : Next);
+        if (!coverage) w.CovStop->setText("0");
         w.DesignTBut->click();
-        if (r.coverage) w.tbman->click();
-        for (const char* c = r.changes; *c; ++c) {
-            SCOPED_TRACE(w.FArrayType + (r.stacked ? " stacked " : " flown ") + std::string(r.changes, c + 1));
-            if (*c == '+' || *c == '-') w.numbox1updn->Press(*c == '+' ? qtapp::UDBtnType::Next : qtapp::UDBtnType::Prev);
-            if (*c == '2') w.numbox2updn->Press(qtapp::UDBtnType::Next);
+        if (coverage) w.tbman->click();
+        ASSERT_EQ(w.FArrayType, ArrayTypeInfo(type).Name);
+        for (const char* c = changes; *c; ++c) {
+            SCOPED_TRACE(w.FArrayType + (stacked ? " stacked " : " flown ") + std::to_string(w.FNumBoxes1) + " " +
+                         std::string(changes, c + 1));
+            if (*c == '+' || *c == '-') w.numbox1updn->Press(*c == '+' ? Next : Prev);
+            if (*c == '2') w.numbox2updn->Press(Next);
             if (*c == 's' || *c == 'f') (*c == 's' ? w.stackrad : w.flyrad)->click(), w.tbman->click();
-            w.FVenue->SaveToFile(file), fresh.Load(ReadFile(file + ".ven"));  // a refusal fails the test
+            if (*c == 'h') {
+                w.PageControl1->setCurrentWidget(w.ArrayTab), w.FormPaint(nullptr);
+                std::vector<QComboBox*> lists(w.ArvoLists.begin(), w.ArvoLists.end());
+                lists.insert(lists.end(), w.BexaLists.begin(), w.BexaLists.end());
+                for (QComboBox* l : lists)
+                    if (!l->isHidden() && l->isEnabled() && l->count() > 0)
+                        l->setCurrentIndex(l->count() - 1), w.arraycombochangeExecute(l);
+                w.A0sp->Press(Next);
+            }
+            w.FVenue->SaveToFile(file);
+            if (*c == '=' || *c == 'h') {
+                EXPECT_NO_THROW(w.ReadLoadableVenueFile(file + ".ven"));
+                continue;
+            }
+            fresh.Load(ReadFile(file + ".ven"));  // a refusal fails the test
             EXPECT_EQ(shown(*fresh), shown(w));
         }
-    }
+    };
+    for (int code = 0; code < static_cast<int>(kArrayTypeCount); ++code)
+        for (const bool stacked : {false, true})
+            for (const bool fewest : {false, true}) check(*t, static_cast<T>(code), stacked, fewest, "=h", true);
+    const struct { T type; bool stacked, fewest; const char* changes; bool coverage = true; } rows[] = {
+        {T::Arvo, true, true, "+-"}, {T::Dovi, true, false, "-+"}, {T::ArvoGiraF, false, false, "-+-2"},
+        {T::DoviElka, false, false, "-2s"}, {T::DoviElka, true, false, "-2"}, {T::BexaCadri, true, false, "-2"},
+        {T::HobaBexa, false, false, "-+2-"}, {T::Arvo, false, false, "s"}, {T::Elka, false, false, "s"},
+        {T::Bexa, true, false, "fs"}, {T::ArvoGiraF, false, false, "-", false}};  // no coverage stop
+    for (const auto& r : rows) check(r.coverage ? *t : *bare, r.type, r.stacked, r.fewest, r.changes, r.coverage);
 }
 
 // A Hoba-Bexa design by hand keeps its joint at an allowed angle, no step

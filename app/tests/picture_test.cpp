@@ -329,15 +329,8 @@ TEST(Picture, AutomaticDesignClicksMoveCoverageAndArrayHeight) {
 // picture has a new size, it reads no place.
 TEST(Picture, FooterReadsThePointersPlace) {
     Window win;
-    win->show();
-    win->DesignTBut->click();
-    win->tbman->click();
+    win->show(), win->DesignTBut->click(), win->tbman->click();
     std::string footer;
-    const auto place = [&] {
-        double x = -1e9, y = -1e9;
-        std::sscanf(footer.substr(win->FStatusText.size()).c_str(), "%lf %lf", &x, &y);
-        return std::pair{x, y};
-    };
     const auto record = [&] {
         win->FVenueImage->Canvas().SetTextRecorder([&](rtl::Point at, const std::string& t) {
             if (at.x == 2) footer = t;  // the footer line
@@ -349,16 +342,15 @@ TEST(Picture, FooterReadsThePointersPlace) {
     for (const auto& act : std::vector<std::function<void()>>{
              [&] { win->Image1MouseMove(Qt::NoButton, p.x, p.y); }, [&] { win->FormKeyDown(Qt::Key_Down); }}) {
         act();
-        EXPECT_NEAR(place().first, end.X, 0.1);
-        EXPECT_NEAR(place().second, end.Y, 0.1);
+        double x = -1e9, y = -1e9;
+        std::sscanf(footer.substr(win->FStatusText.size()).c_str(), "%lf %lf", &x, &y);
+        EXPECT_NEAR(x, end.X, 0.1);
+        EXPECT_NEAR(y, end.Y, 0.1);
     }
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(win->image1, &leave);
     EXPECT_EQ(footer, win->FStatusText + "     ");
-    win->Image1MouseMove(Qt::NoButton, p.x, p.y);
-    win->resize(900, 650);
-    record();
-    win->FormKeyDown(Qt::Key_Down);
+    win->Image1MouseMove(Qt::NoButton, p.x, p.y), win->resize(900, 650), record(), win->FormKeyDown(Qt::Key_Down);
     EXPECT_EQ(footer, win->FStatusText + "     ");
 }
 

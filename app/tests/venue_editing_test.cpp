@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/background1.h"
@@ -221,10 +222,8 @@ TEST(VenueEditing, DesignStartRefusesTypedValuesTheUpDownsCannotHold) {
          [](TForm1& w) { w.MaxPickHeight->setText("5"); },
          "The minimum trim height of 3.0 m cannot be reached: the design was not started."},
         // A text that is no number is named like a number out of range.
-        {"plane 1 of abc", [](TForm1& w) { w.P1Length->setText("abc"); },
-         "'abc' is not a valid floating point value (Plane 1 length)"},
-        {"an empty min trim", [](TForm1& w) { w.MinTrimHeight->setText(""); },
-         "'' is not a valid floating point value (Min trim height)"},
+        {"plane 1 of abc", [](TForm1& w) { w.P1Length->setText("abc"); }, "'abc' is not a valid floating point value (Plane 1 length)"},
+        {"an empty min trim", [](TForm1& w) { w.MinTrimHeight->setText(""); }, "'' is not a valid floating point value (Min trim height)"},
         {"coverage stop inf in feet", [](TForm1& w) { w.ImperialRad->click(), w.CovStop->setText("inf"); },
          "'inf' is not a valid floating point value (Coverage stop)"},
         {"custom plane 2 ears at nan", [](TForm1& w) { w.P2cust->click(), w.p2custedit->setText("nan"); },
@@ -282,11 +281,7 @@ TEST(VenueEditing, UnitSwitchesKeepTheMetresExact) {
     const Step metric = [](TForm1& w) { w.MetricRad->click(); };
     const Step imperial = [](TForm1& w) { w.ImperialRad->click(); };
     const Step design = [](TForm1& w) { w.DesignTBut->click(); };
-    const struct {
-        const char* what;
-        std::vector<Step> steps;
-        double p1Length;
-    } cases[] = {
+    const struct { const char* what; std::vector<Step> steps; double p1Length; } cases[] = {
         {"designed, then designed in feet", {design, imperial, design}, 60.0},
         {"feet and back before the design", {imperial, metric, imperial, design, metric, design}, 60.0},
         {"50 m typed, then feet", {[](TForm1& w) { w.P1Length->setText("50"); }, imperial, design}, 50.0},
@@ -302,9 +297,7 @@ TEST(VenueEditing, UnitSwitchesKeepTheMetresExact) {
             step(*t);
             if (metricFile.empty() && t->FNoDesign == 0) metricFile = VenueFileText(*t->FVenue, "x.ven");
         }
-        EXPECT_EQ(t->FMinTrimHeight, 3.0);
-        EXPECT_EQ(t->FMaxPickHeight, 20.0);
-        EXPECT_EQ(t->FP1Length, c.p1Length);
+        EXPECT_EQ(std::tuple(t->FMinTrimHeight, t->FMaxPickHeight, t->FP1Length), std::tuple(3.0, 20.0, c.p1Length));
         EXPECT_TRUE(c.p1Length != 60.0 || VenueFileText(*t->FVenue, "x.ven") == metricFile);
         EXPECT_TRUE(rec.errors.isEmpty()) << rec.errors.join("\n").toStdString();
     }
@@ -317,16 +310,13 @@ TEST(VenueEditing, CustomEarHeightsInFeet) {
     TestWindow t;
     t->ImperialRad->click();
     EXPECT_EQ(t->P1custedit->text(), "5.9");  // 1.8 m
-    t->p2custedit->setText("6");
-    t->P2cust->click();
+    t->p2custedit->setText("6"), t->P2cust->click();
     EXPECT_NEAR(t->FP2EarHeight, 1.8288, 1e-12);
     ASSERT_TRUE(t->p2custupdn->Press(UDBtnType::Next));
     EXPECT_EQ(t->p2custedit->text(), "6.3");  // 1.9288 m
     t->MetricRad->click();
     EXPECT_EQ(t->p2custedit->text(), "1.9288");
-    t->ImperialRad->click();
-    t->P1cust->click();  // the 1.8 m shown as 5.9 ft
-    t->DesignTBut->click();
+    t->ImperialRad->click(), t->P1cust->click(), t->DesignTBut->click();  // the 1.8 m shown as 5.9 ft
     EXPECT_EQ(t->FP1EarHeight, 1.8);
     EXPECT_NEAR(t->FP2EarHeight, 1.9288, 1e-12);
     EXPECT_TRUE(rec.errors.isEmpty()) << rec.errors.join("\n").toStdString();

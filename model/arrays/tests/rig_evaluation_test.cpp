@@ -414,13 +414,9 @@ TEST(RigResultsTwice, EveryReadGivesTheHangingColumnsFigures) {
         a->SetUp(s, c.c1, c.c2, 0, 12.0, 0.0);
         a->CalcMechanics();
         const TRigResults first = a->GetRigResults();
-        std::vector<TRigResults> later{a->GetRigResults()};
-        a->CalcMechanics();  // as the window's trial load puts its array back
-        later.push_back(a->GetRigResults());
-        (void)a->SafetyLevel();
-        later.push_back(a->GetRigResults());
-        for (const TRigResults& r : later)
-            for (double TRigResults::*f : kResultFields) EXPECT_EQ(r.*f, first.*f);
+        const auto same = [&] { for (double TRigResults::*f : kResultFields) EXPECT_EQ(a->GetRigResults().*f, first.*f); };
+        same(), a->CalcMechanics(), same();  // as the window's trial load puts its array back
+        (void)a->SafetyLevel(), same();
         for (std::size_t k = 0; k < c.worked.size(); ++k)
             EXPECT_NEAR(first.*kResultFields[k], c.worked[k], kTol) << "result " << k;
     }

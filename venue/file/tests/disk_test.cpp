@@ -194,42 +194,32 @@ TEST(SavingAFile, DanglingSymbolicLinkGetsItsFileAndStaysALink) {
     }
 }
 
-TEST(SavingAFile, LinkIntoAMissingFolderOrALoopIsRefused) {
+// A save that cannot be made says what stands in its way and leaves
+// nothing behind; a link in its way stays.
+TEST(SavingAFile, AMissingFolderALoopOrANameTooLongIsSaidAndLeavesNothingBehind) {
     TempFolder dir;
     ASSERT_EQ(::symlink((dir / "gone/target.ven").c_str(), (dir / "missing.ven").c_str()), 0);
     ASSERT_EQ(::symlink("loop-b.ven", (dir / "loop-a.ven").c_str()), 0);
     ASSERT_EQ(::symlink("loop-a.ven", (dir / "loop-b.ven").c_str()), 0);
-    const std::pair<const char*, std::string> cases[] = {
-        {"missing.ven", "The folder " + (dir / "gone") + " does not exist"},
-        {"loop-a.ven", "Invalid filename: the symbolic links on the way lead round in a loop"}};
-    for (const auto& [name, why] : cases) {
-        SCOPED_TRACE(name);
+    WriteRaw(dir / "plain", "x");
+    const struct { std::string name, why; bool link = false; } cases[] = {
+        {"missing.ven", "The folder " + (dir / "gone") + " does not exist", true},
+        {"loop-a.ven", "Invalid filename: the symbolic links on the way lead round in a loop", true},
+        {"gone/deeper/hall.ven", "The folder " + (dir / "gone") + " does not exist"},
+        {"plain/hall.ven", "Invalid filename: " + (dir / "plain") + " is a file, not a folder"},
+        {std::string(256, 'n'),
+         "Invalid filename: the name has 256 bytes, more than the 255 a name in " + dir.path() + " can hold"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         std::string text;
-        EXPECT_EQ(CodeOf(SaveX, dir / name, &text), 3);
-        EXPECT_EQ(text, why + " (" + (dir / name) + ")");
+        EXPECT_EQ(CodeOf(SaveX, dir / c.name, &text), 3);
+        EXPECT_EQ(text, c.why + " (" + (dir / c.name) + ")");
+        if (!c.link) continue;
         struct stat st {};
-        ASSERT_EQ(::lstat((dir / name).c_str(), &st), 0);
+        ASSERT_EQ(::lstat((dir / c.name).c_str(), &st), 0);
         EXPECT_TRUE(S_ISLNK(st.st_mode));
     }
-    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"loop-a.ven", "loop-b.ven", "missing.ven"}));
-}
-
-// A save that cannot be made says what stands in its way, and leaves
-// nothing behind.
-TEST(SavingAFile, MissingFolderOrANameTooLongIsSaidAndLeavesNothingBehind) {
-    TempFolder dir;
-    WriteRaw(dir / "plain", "x");
-    const std::pair<std::string, std::string> cases[] = {
-        {dir / "gone/deeper/hall.ven", "The folder " + (dir / "gone") + " does not exist"},
-        {dir / "plain/hall.ven", "Invalid filename: " + (dir / "plain") + " is a file, not a folder"},
-        {dir / std::string(256, 'n'),
-         "Invalid filename: the name has 256 bytes, more than the 255 a name in " + dir.path() + " can hold"}};
-    for (const auto& [target, why] : cases) {
-        std::string text;
-        EXPECT_EQ(CodeOf(SaveX, target, &text), 3);
-        EXPECT_EQ(text, why + " (" + target + ")");
-    }
-    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"plain"});
+    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"loop-a.ven", "loop-b.ven", "missing.ven", "plain"}));
 }
 
 // Every name the folder holds (255 bytes) is saved, and what a killed save
