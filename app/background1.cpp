@@ -270,13 +270,11 @@ void TForm1::Construct() {
     // would be right.
     const int32_t init = FEnv.MechInit ? FEnv.MechInit() : 0;
     if (init != 1) throw TProgramHalt(kLibraryInitFailed);
-    matchhobabut->setEnabled(false);
-    numhobaed->setEnabled(false);
-    numhobaupdn->setEnabled(false);
+    // Nothing to match a Hoba array to before a design.
+    EnableHobaMatch();
     alldovirad->setEnabled(true);
     allarvoxrad->setEnabled(true);
     mixarvoxbexarad->setEnabled(true);
-    matchhobabut->setEnabled(true);
     UpdateEaseBut->hide();
     // The unit radios must be connected before the settings are read.
     ConnectUnits();

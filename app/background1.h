@@ -29,6 +29,7 @@
 
 #include "app/array_readout.h"
 #include "app/kept_picture.h"
+#include "app/rules/rig_choices.h"
 #include "app/rules/written_texts.h"
 #include "platform/core/checked.h"
 #include "platform/core/canvas.h"
@@ -283,6 +284,10 @@ public:
     // allows (rules/rig_choices.h): every hand-over to the venue, the type
     // controls' set-up and a file's load pass here.
     void KeepRigChoicesInForce();
+    // The user's rig choices as the window holds them.
+    rules::RigChoices ChosenRigChoices() const;
+    // A designed flown touring Arvo or Bexa can have a Hoba array matched.
+    bool HobaMatchOffered() const;
     // The type FArrayType names, none while it is empty.
     std::optional<TArrayType> CurrentType() const;
     void UpdateArrayPage();
@@ -790,9 +795,9 @@ public:
     QRadioButton* TypeRadio(TArrayType type) const;
     // Enables or greys the choices that can only be flown.
     void EnableFlownOnlyChoices(bool on);
-    // Enables or greys the Hoba match (its button, count and up/down): it
-    // stays greyed while Install is chosen, whatever the caller allows.
-    void EnableHobaMatch(bool on);
+    // Enables the Hoba match (its button, count and up/down) only where it
+    // is offered (HobaMatchOffered), greys it everywhere else.
+    void EnableHobaMatch();
     // The controls directly on the venue page and those inside its panels:
     // what a loaded venue makes visible.  Not the pages of a page control,
     // the insides of grids, up/downs and lists, nor the page's scroll bars.

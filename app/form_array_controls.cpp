@@ -115,7 +115,7 @@ void TForm1::ClearSplayGrids(bool grid1, bool grid2, bool grid3) {
 void TForm1::SetupTypeRigging(const rules::TypeControls& c) {
     KeepRigChoicesInForce();
     if (c.FTDefault > 0.0) FTupdn->SetPosition(rtl::Round(FFTValue));
-    EnableHobaMatch(c.MatchAfterDesign && FNoDesign == 0);
+    EnableHobaMatch();
     SplayHobalab->setEnabled(c.SplayHoba);
     SplayHobachk->setEnabled(c.SplayHoba);
     {
@@ -145,9 +145,7 @@ std::optional<TArrayType> TForm1::CurrentType() const {
 void TForm1::KeepRigChoicesInForce() {
     const std::optional<TArrayType> type = CurrentType();
     if (!type) return;
-    const rules::RigChoices chosen{FRigMode,         FPickOption,       FGridPosition,
-                                   FLiftBarPosition, FCombinationGrid != 0, FInstallMode == 1,
-                                   FFTValue,         FFTDefaultType,    FFTDefaultRigMode};
+    const rules::RigChoices chosen = ChosenRigChoices();
     const rules::RigChoices kept = rules::RigChoicesInForce(*type, chosen);
     FRigMode = kept.RigMode;
     FPickOption = kept.PickOption;
@@ -158,6 +156,23 @@ void TForm1::KeepRigChoicesInForce() {
     FFTDefaultType = kept.ForceType;
     FFTDefaultRigMode = kept.ForceRigMode;
     if (chosen.Install && !kept.Install) ChooseTouring();
+}
+
+rules::RigChoices TForm1::ChosenRigChoices() const {
+    return {FRigMode,         FPickOption,           FGridPosition,
+            FLiftBarPosition, FCombinationGrid != 0, FInstallMode == 1,
+            FFTValue,         FFTDefaultType,        FFTDefaultRigMode};
+}
+
+bool TForm1::HobaMatchOffered() const {
+    // The venue designs an Arvo array while no type is chosen.
+    const std::optional<TArrayType> type = FindArrayType(FArrayType.empty() ? "Arvo" : FArrayType);
+    return type && rules::HobaMatchOffered(*type, ChosenRigChoices(), FNoDesign == 0);
+}
+
+void TForm1::EnableHobaMatch() {
+    const bool offered = HobaMatchOffered();
+    for (QWidget* w : std::initializer_list<QWidget*>{matchhobabut, numhobaed, numhobaupdn}) w->setEnabled(offered);
 }
 
 void TForm1::SetupArrayControls() {

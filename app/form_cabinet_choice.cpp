@@ -463,17 +463,9 @@ namespace {
 void EnableTouringOnly(TForm1& f, bool on) {
     for (const rules::TypeControls& c : rules::kTypeControls)
         if (!c.Install) f.TypeRadio(c.Type)->setEnabled(on);
-    f.EnableHobaMatch(on);
+    f.EnableHobaMatch();
 }
 }  // namespace
-
-void TForm1::EnableHobaMatch(bool on) {
-    // A matched Hoba array is a touring array: Install offers none.
-    const bool enabled = on && FInstallMode == 0;
-    matchhobabut->setEnabled(enabled);
-    numhobaed->setEnabled(enabled);
-    numhobaupdn->setEnabled(enabled);
-}
 
 void TForm1::ChooseTouring() {
     FInstallMode = 0;
@@ -523,6 +515,8 @@ void TForm1::numhobaupdnClick(qtapp::UDBtnType button) {
 }
 
 void TForm1::matchhobabutClick() {
+    // Only a designed flown touring main array has a Hoba array matched.
+    if (!HobaMatchOffered()) return;
     ShowOneTypeControls();
     if (!FVenue->LSArray) return;
     const uint8_t mainType = FVenue->LSArray->TypeCode;

@@ -544,11 +544,7 @@ void TForm1::RefreshControls() {
     SetPageTabsVisible({{VenueTab, false}, {ArrayTab, false}, {ProcessorTab, false},
                         {AmpTab, false}, {DEVTAB, false}});
 
-    const std::optional<TArrayType> t = FindArrayType(FArrayType.empty() ? "Arvo" : FArrayType);
-    // A Hoba sub array matches only a flown Arvo, Bexa or Rudd main array.
-    const bool hobaMatch =
-        (!t || IsAnyOf(*t, {TArrayType::Arvo, TArrayType::Bexa, TArrayType::Rudd})) && FRigMode == 1;
-    EnableHobaMatch(hobaMatch);
+    EnableHobaMatch();
     // Flown, these types are choosable again, as far as install rigging
     // allows them.
     if (FRigMode == 1)

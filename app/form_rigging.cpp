@@ -306,8 +306,7 @@ void TForm1::flyradClick() {
     HangAsSwitchedToFlown();
     FPickOption = 1;
     EnableFlownOnlyChoices(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{matchhobabut, numhobaed, numhobaupdn})
-        w->setEnabled(true);
+    EnableHobaMatch();
     SetBoxLimits();
     if (FNoDesign == 0) Recalculate();
     if (FNoDesign == 1) {
@@ -363,8 +362,7 @@ void TForm1::stackradClick() {
         venuevalues::ShowText(*this, venuevalues::Row(venuevalues::Length::ArrayHeight), QStringLiteral("2"));
         venuevalues::ShowText(*this, venuevalues::Row(venuevalues::Length::CovStart), QStringLiteral("2"));
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{matchhobabut, numhobaed, numhobaupdn})
-        w->setEnabled(false);
+    EnableHobaMatch();
 }
 
 void TForm1::FTupdnClick(qtapp::UDBtnType) {

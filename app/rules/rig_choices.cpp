@@ -29,4 +29,8 @@ RigChoices RigChoicesInForce(ArrayType type, RigChoices c) {
     return c;
 }
 
+bool HobaMatchOffered(ArrayType type, const RigChoices& inForce, bool designed) {
+    return designed && TypeControlsFor(type).MatchAfterDesign && inForce.RigMode == kFlown && !inForce.Install;
+}
+
 }  // namespace rules

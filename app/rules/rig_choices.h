@@ -40,4 +40,8 @@ struct RigChoices {
 // the others as chosen.
 RigChoices RigChoicesInForce(ArrayType type, RigChoices chosen);
 
+// A Hoba sub array is matched to a designed main array that hangs on tour:
+// a flown touring Arvo or Bexa.  Anywhere else there is nothing to match.
+bool HobaMatchOffered(ArrayType type, const RigChoices& inForce, bool designed);
+
 }  // namespace rules

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/background1.h"
@@ -245,8 +246,46 @@ TEST(CabinetChoice, InstallLeavesOnlyTheInstallTypes) {
     Named<QRadioButton>(w, "tourrad")->setChecked(true);
     for (QRadioButton* r : w.boxchoicePC->findChildren<QRadioButton*>())
         EXPECT_TRUE(r->isEnabled()) << r->objectName().toStdString();
-    EXPECT_TRUE(w.numhobaupdn->isEnabled());
+    // Nothing designed: nothing to match a Hoba array to.
+    EXPECT_FALSE(w.numhobaupdn->isEnabled());
     EXPECT_TRUE(rec.errors.isEmpty()) << rec.errors.join("\n").toStdString();
+}
+
+// A Hoba array is matched to a designed flown touring Arvo or Bexa and to
+// nothing else: whatever road leads there, the match is greyed elsewhere,
+// and a call of its handler changes nothing.
+TEST(CabinetChoice, TheHobaMatchIsOfferedOnlyForADesignedFlownTouringArvoOrBexa) {
+    const struct {
+        const char* what;
+        void (*act)(TForm1&);
+        bool offered;
+    } cases[] = {
+        {"fresh window", [](TForm1&) {}, false},
+        {"fresh window, Touring", [](TForm1& w) { w.tourrad->setChecked(false), w.tourrad->click(); }, false},
+        {"Arvo designed", [](TForm1& w) { w.DesignTBut->click(); }, true},
+        {"Bexa designed", [](TForm1& w) { Choose(w, "allbexarad"), w.DesignTBut->click(); }, true},
+        {"Rudd designed", [](TForm1& w) { Choose(w, "allruddrad"), w.DesignTBut->click(); }, false},
+        {"Arvo designed, stacked", [](TForm1& w) { w.DesignTBut->click(), w.stackrad->click(); }, false},
+        {"Arvo designed, stacked, Install, Touring",
+         [](TForm1& w) { w.DesignTBut->click(), w.stackrad->click(), w.installrad->click(), w.tourrad->click(); },
+         false},
+        {"Arvo designed, stacked, Bexa",
+         [](TForm1& w) { w.DesignTBut->click(), w.stackrad->click(), Choose(w, "allbexarad"); }, false},
+        {"Arvo designed, stacked, flown", [](TForm1& w) { w.DesignTBut->click(), w.stackrad->click(), w.flyrad->click(); },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWindow t;
+        c.act(*t);
+        EXPECT_EQ(std::vector<bool>({t->matchhobabut->isEnabled(), t->numhobaed->isEnabled(), t->numhobaupdn->isEnabled()}),
+                  std::vector<bool>(3, c.offered));
+        if (c.offered) continue;
+        const std::string type = t->FArrayType;
+        const int rig = t->FRigMode, count = t->FNumBoxes1;
+        t->matchhobabutClick();
+        EXPECT_EQ(std::tie(t->FArrayType, t->FRigMode, t->FNumBoxes1), std::tie(type, rig, count));
+    }
 }
 
 // A designed Bexa array under Install: no road that recalculates or

@@ -121,10 +121,10 @@ TEST(MainWindow, ConstructionDefaults) {
     EXPECT_FALSE(w.ImperialRad->isChecked());
     EXPECT_EQ(w.numbox1updn->Position(), 10);
     EXPECT_EQ(w.numhobaupdn->Position(), 10);
-    EXPECT_FALSE(w.numhobaed->isEnabled());
-    EXPECT_FALSE(w.numhobaupdn->isEnabled());
-    for (QWidget* c : std::initializer_list<QWidget*>{w.matchhobabut, w.alldovirad, w.allarvoxrad,
-                                                      w.mixarvoxbexarad})
+    // Nothing designed: no Hoba match.
+    for (QWidget* c : std::initializer_list<QWidget*>{w.matchhobabut, w.numhobaed, w.numhobaupdn})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    for (QWidget* c : std::initializer_list<QWidget*>{w.alldovirad, w.allarvoxrad, w.mixarvoxbexarad})
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
     EXPECT_TRUE(w.UpdateEaseBut->isHidden());
     EXPECT_FALSE(w.BexaStrGrid->isEnabled());
