@@ -44,6 +44,15 @@ void TForm1::PassValuesToVenue() {
         loadcheck::LayJointsAsShown(array, values.RigMode, values.NumBoxes1, values.NumBoxes2, values.NumBoxes3,
                                     splay);
     });
+    // The hand-over builds a new array, and not every design works out the
+    // bottom angle: the angle of the last box is worked out here, from the
+    // angles the array now has, for the Array page, the paper and the file.
+    // Its look at the last cabinet leaves the array's current cabinet as the
+    // hand-over set it.
+    TLoudspeakerArray& array = RequireArray();
+    TBox* const current = array.CurrentBox;
+    FVenue->UpdateArrayAngles();
+    array.CurrentBox = current;
 }
 
 // Both ask for the page's paint once they have done their work: a road that
@@ -63,12 +72,10 @@ void TForm1::Recalculate() {
 void TForm1::HandWindowToVenue() {
     SetupTypeRigging();
     PassValuesToVenue();
-    FVenue->UpdateArrayAngles();
 }
 
 void TForm1::RedrawWithAngles() {
     PassValuesToVenue();
-    FVenue->UpdateArrayAngles();
     ShowAngles();
 }
 
