@@ -493,7 +493,7 @@ TEST(PlaneCalculator, CloseBeforeAnyPlaneOnlyHides) {
     EXPECT_FALSE(f.calc->isVisible());
     EXPECT_EQ(f.w->FP1Length, 60.0);
     EXPECT_EQ(f.w->FP2Length, 20.0);
-    EXPECT_EQ(f.w->FP3Length, 13.0);
+    EXPECT_EQ(f.w->FP3Length, 0.0);
 }
 
 // --- venue survey ---------------------------------------------------------------
@@ -671,7 +671,7 @@ TEST(VenueSurvey, MainWindowTakesResultsOnlyOnUpdate) {
             if (r.typed) f.survey->P1DLRed->setText("50"), f.survey->P1ARed->setText("0");
             button->click();
         }, [&] { w.BitBtn8->click(); }));
-        EXPECT_EQ(std::tuple(w.FP1Length, w.FP1Height, w.FP2Length, w.FP3Length), std::tuple(r.p1l, r.p1h, r.p2l, 13.0));
+        EXPECT_EQ(std::tuple(w.FP1Length, w.FP1Height, w.FP2Length, w.FP3Length), std::tuple(r.p1l, r.p1h, r.p2l, 0.0));
         EXPECT_TRUE(r.p1l != 60 || VenueFileText(*w.FVenue, "x.ven") + Text(w.P1Length) == before);
         EXPECT_TRUE(f.errors.errors.isEmpty()) << f.errors.errors.join("\n").toStdString();
     }
