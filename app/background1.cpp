@@ -208,7 +208,9 @@ void TForm1::Construct() {
     FP2Height = 4.0;
     FP2EarHeight = rules::kSeatedEarHeight;    // plane 2 seated
     FP1EarHeight = rules::kStandingEarHeight;  // plane 1 standing
-    FP3Length = 13.0;
+    // No plane 3 until the user gives it a length and a rise: a length
+    // alone is no plane, and the venue and its file keep none.
+    FP3Length = 0.0;
     FP3Height = 0.0;
     FP3Dist = 80.0;
     FP3Elev = 0.0;

@@ -12,6 +12,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -850,6 +851,9 @@ private:
 
     TForm1Environment FEnv;
     Tmechwarn* FWarnings = nullptr;
+    // Where the warnings window was last put beside the page; once the user
+    // has moved it from there, it comes up where they left it.
+    std::optional<QPoint> FWarningsPlacedAt;
     std::vector<QPointer<QWidget>> FCompanions;
     std::unique_ptr<TRigReadout> FReadout;
     std::string FSettingsRead;

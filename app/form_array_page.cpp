@@ -702,7 +702,6 @@ void TForm1::arraycombochangeExecute(QObject* sender) {
         A0Cedit->setText(tilt);
     }
     ShowRiggingLoads();
-    FVenue->UpdateArrayAngles();
 }
 
 void TForm1::A0spClick(qtapp::UDBtnType button) {

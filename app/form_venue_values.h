@@ -109,7 +109,7 @@ inline constexpr LengthRow kLengths[] = {
      "Plane 2 elevation", "0", &W::P2elevupdn, "P2elevupdn", -100, 1000, 12, Step::Height,
      F::None, After::RewriteP1Height, false},
     {Length::P3Length, &D::Plane3Length, &W::FP3Length, &W::P3Length, "P3Length",
-     "Plane 3 length", "13", &W::P3Lupdn, "P3Lupdn", 0, 1000, 200, Step::Coverage, F::None,
+     "Plane 3 length", "0", &W::P3Lupdn, "P3Lupdn", 0, 1000, 200, Step::Coverage, F::None,
      After::Plane3Gone, false},
     {Length::P3Height, &D::Plane3Height, &W::FP3Height, &W::P3Height, "P3Height",
      "Plane 3 height", "0", &W::P3Hupdn, "P3Hupdn", 0, 1000, 12, Step::Height,

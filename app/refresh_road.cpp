@@ -44,6 +44,15 @@ void TForm1::PassValuesToVenue() {
         loadcheck::LayJointsAsShown(array, values.RigMode, values.NumBoxes1, values.NumBoxes2, values.NumBoxes3,
                                     splay);
     });
+    // The hand-over builds a new array, and not every design works out the
+    // bottom angle: the angle of the last box is worked out here, from the
+    // angles the array now has, for the Array page, the paper and the file.
+    // Its look at the last cabinet leaves the array's current cabinet as the
+    // hand-over set it.
+    TLoudspeakerArray& array = RequireArray();
+    TBox* const current = array.CurrentBox;
+    FVenue->UpdateArrayAngles();
+    array.CurrentBox = current;
 }
 
 // Both ask for the page's paint once they have done their work: a road that
@@ -63,12 +72,10 @@ void TForm1::Recalculate() {
 void TForm1::HandWindowToVenue() {
     SetupTypeRigging();
     PassValuesToVenue();
-    FVenue->UpdateArrayAngles();
 }
 
 void TForm1::RedrawWithAngles() {
     PassValuesToVenue();
-    FVenue->UpdateArrayAngles();
     ShowAngles();
 }
 
@@ -141,19 +148,25 @@ void TForm1::ShowWarningsWindow() {
                    FReadout->BestHole(), FRigMode);
     using rtl::CheckedAdd;
     using rtl::CheckedSub;
-    if (PageControl1->currentWidget() == ArrayTab) {
-        const int spare = CheckedSub(CheckedSub(width(), PageControl1->width()), w.width());
-        const int left = CheckedAdd(CheckedAdd(x(), PageControl1->width()), spare / 2);
-        const int top = CheckedAdd(y(), image1->height() / 3);
-        w.move(left, top);
-    } else if (PageControl1->currentWidget() == VenueTab) {
-        const int left = CheckedAdd(x(), CheckedSub(image1->width(), w.width()) / 2);
-        int top = CheckedAdd(y(), PagesToolBar->height());
-        top = CheckedAdd(top, 30);
-        top = CheckedAdd(top, CheckedSub(image1->height(), w.height()) / 2);
-        w.move(left, top);
+    // Beside the page it warns of, until the user moves it out of the way
+    // of what they read: from then on it stays where they put it.
+    const bool movedByUser = FWarningsPlacedAt && w.pos() != *FWarningsPlacedAt;
+    if (!movedByUser) {
+        if (PageControl1->currentWidget() == ArrayTab) {
+            const int spare = CheckedSub(CheckedSub(width(), PageControl1->width()), w.width());
+            const int left = CheckedAdd(CheckedAdd(x(), PageControl1->width()), spare / 2);
+            const int top = CheckedAdd(y(), image1->height() / 3);
+            w.move(left, top);
+        } else if (PageControl1->currentWidget() == VenueTab) {
+            const int left = CheckedAdd(x(), CheckedSub(image1->width(), w.width()) / 2);
+            int top = CheckedAdd(y(), PagesToolBar->height());
+            top = CheckedAdd(top, 30);
+            top = CheckedAdd(top, CheckedSub(image1->height(), w.height()) / 2);
+            w.move(left, top);
+        }
     }
     // Shown and raised in sight, the keys left with the control the user is
     // working: key after key steps on.  A click on it makes it active.
     windowplaces::ShowCompanion(w, windowplaces::CompanionKeys::Leaves);
+    if (!movedByUser) FWarningsPlacedAt = w.pos();
 }

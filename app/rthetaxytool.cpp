@@ -1,5 +1,7 @@
 #include "app/rthetaxytool.h"
 
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +27,9 @@ constexpr double kPi = 3.141592653589793;
 constexpr int kImageWidth = 153;
 constexpr int kImageHeight = 105;
 constexpr int kMargin = 25;
+// The room a window manager's title bar takes beside the title: its
+// buttons and margins.
+constexpr int kTitleBarButtons = 120;
 
 using formbuild::Named;
 
@@ -48,9 +53,16 @@ TForm3::TForm3(QWidget* owner)
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Polar to Cartesian"));
-    setFixedSize(153, 221);
+    // Wide enough for a title bar to read the whole title beside its
+    // buttons; the controls stand in the middle.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int width = std::max(kImageWidth, QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarButtons);
+    setFixedSize(width, 221);
+    auto* panel = new QWidget(this);
+    panel->setGeometry((width - kImageWidth) / 2, 0, kImageWidth, 221);
 
-    Image1 = Named(new qtapp::PictureBox(this), "Image1");
+    Image1 = Named(new qtapp::PictureBox(panel), "Image1");
     Image1->setGeometry(0, 0, kImageWidth, kImageHeight);
     struct Row {
         QLabel** label;
@@ -67,16 +79,16 @@ TForm3::TForm3(QWidget* owner)
         {&Label4, "Label4", "A", &editA, "editA", 78, 136},
     };
     for (const Row& r : rows) {
-        *r.label = Named(new QLabel(QString::fromLatin1(r.caption), this), r.labelName);
+        *r.label = Named(new QLabel(QString::fromLatin1(r.caption), panel), r.labelName);
         (*r.label)->setGeometry(r.x, r.y, 12, 22);
-        *r.edit = Named(new QLineEdit(this), r.editName);
+        *r.edit = Named(new QLineEdit(panel), r.editName);
         (*r.edit)->setGeometry(r.x + 14, r.y, 56, 22);
     }
-    BitBtn1 = Named(new QPushButton(QStringLiteral("GET X - Y"), this), "BitBtn1");
+    BitBtn1 = Named(new QPushButton(QStringLiteral("GET X - Y"), panel), "BitBtn1");
     BitBtn1->setGeometry(4, 164, 70, 24);
-    BitBtn2 = Named(new QPushButton(QStringLiteral("GET R - A"), this), "BitBtn2");
+    BitBtn2 = Named(new QPushButton(QStringLiteral("GET R - A"), panel), "BitBtn2");
     BitBtn2->setGeometry(78, 164, 70, 24);
-    BitBtn3 = Named(new QPushButton(QStringLiteral("Close and Update"), this), "BitBtn3");
+    BitBtn3 = Named(new QPushButton(QStringLiteral("Close and Update"), panel), "BitBtn3");
     BitBtn3->setGeometry(4, 192, 144, 24);
 
     qtapp::OnButtonClick(BitBtn1, this, [this] { BitBtn1Click(); });
@@ -88,6 +100,12 @@ TForm3::TForm3(QWidget* owner)
 }
 
 TForm3::~TForm3() = default;
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the tool as its close button does: nothing is handed back.
+    if (event->key() == Qt::Key_Escape) close();
+    else QWidget::keyPressEvent(event);
+}
 
 double TForm3::MetresPerShown() const { return UnitsFlag ? 1.0 : units::kMetresPerFoot; }
 

@@ -12,6 +12,7 @@
 
 #include "app/rules/written_texts.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -74,6 +75,9 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Metres in one unit shown.

@@ -815,3 +815,36 @@ TEST(ArrayPage, LiftingBarStaysThroughEveryRecalculation) {
         }
     }
 }
+
+// The angle of the last box's bottom face, on the page and on paper, is the
+// rig's own through every redraw that rebuilds the array: a stack's too,
+// whose design works it out only once.
+TEST(ArrayPage, TheBottomAngleStaysThroughEveryRedraw) {
+    using Act = std::function<void(TForm1&)>;
+    const struct { const char* what; Act act; } redraws[] = {
+        {"combination grid off and on", [](TForm1& w) { w.KelvarCB->click(), w.KelvarCB->click(); }},
+        {"side view zoom", [](TForm1& w) { w.GVdetailrad->click(), w.GVallrad->click(); }},
+        {"Manual", [](TForm1& w) { w.tbman->click(); }},
+        {"the Array page again", [](TForm1& w) { w.VenTBut->click(), w.ArrayTBut->click(); }},
+    };
+    for (const auto& [radio, stacked] : {std::pair{"allarvorad", true}, {"alldovirad", true}, {"AllElkarad", true},
+                                         {"mixdovielkarad", true}, {"allbexarad", false}}) {
+        SCOPED_TRACE(radio);
+        TestWindow t;
+        TForm1& w = *t;
+        w.boxchoicePC->setCurrentWidget(radio[0] == 'm' ? w.Mixedts : w.Singlets);
+        w.findChild<QRadioButton*>(QString::fromLatin1(radio))->click();
+        if (stacked) w.stackrad->click();
+        w.DesignTBut->click();
+        w.ArrayTBut->click();
+        const QString designed = w.Label77->text();
+        const double angle = w.FVenue->LSArray->LastBoxFaceAngle;
+        ASSERT_NE(angle, 0.0);
+        for (const auto& r : redraws) {
+            SCOPED_TRACE(r.what);
+            r.act(w);
+            EXPECT_EQ(w.Label77->text().toStdString(), designed.toStdString());
+            EXPECT_EQ(w.FVenue->LSArray->LastBoxFaceAngle, angle);  // what the report prints
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // The main window's companions and dialogs on the desktop: they belong to
 // the main window, none stays above a dialog, a minimised one comes back,
 // the polar tool and the restored main window are placed inside the screen,
+// the warnings stay where the user moved them,
 // a companion left off the screen comes back whole on it,
 // Tab reaches every button and a radio group's checked radio.
 #include <gtest/gtest.h>
@@ -149,6 +150,32 @@ TEST(CompanionWindows, ThePolarToolAndTheRestoredMainWindowLieInsideTheScreen) {
     EXPECT_GE(client.top() - screen.top(), 20);  // room for a title bar
     EXPECT_TRUE(client.width() <= 824 && client.height() <= 751);
     EXPECT_LE(std::abs(client.center().x() - screen.center().x()), 1);
+}
+
+// The warnings come up beside the page they warn of, until the user moves
+// them out of the way of the figures: from then on they stay where they
+// were put, whatever page or design brings them up again.
+TEST(CompanionWindows, TheWarningsStayWhereTheUserMovedThem) {
+    Desk d;
+    ASSERT_TRUE(d.warnings.isVisible());
+    d.t->ArrayTBut->click();
+    const QPoint besideArrayPage = d.warnings.pos();
+    d.t->VenTBut->click();
+    EXPECT_NE(d.warnings.pos(), besideArrayPage);
+    d.t->ArrayTBut->click();
+    EXPECT_EQ(d.warnings.pos(), besideArrayPage);
+    const QPoint moved = d.t->screen()->availableGeometry().topLeft() + QPoint(50, 80);
+    d.warnings.move(moved);
+    const std::function<void()> roads[] = {
+        [&] { d.t->VenTBut->click(); },
+        [&] { d.t->ArrayTBut->click(); },
+        [&] { d.warnings.close(), d.t->VenTBut->click(), d.t->DesignTBut->click(); },
+    };
+    for (const auto& road : roads) {
+        road();
+        EXPECT_TRUE(d.warnings.isVisible());
+        EXPECT_EQ(d.warnings.pos(), moved);
+    }
 }
 
 TEST(CompanionWindows, TheSplashStepsAsideForADialog) {

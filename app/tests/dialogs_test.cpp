@@ -3,7 +3,10 @@
 // timer with a watchdog, so no test can sit on an open box.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -216,11 +219,25 @@ TEST(SubStack, MainWindowAppliesTheChoice) {
 
 // --- plane calculator -----------------------------------------------------------
 
-TEST(PlaneCalculator, ToolCaptionHasOnlyItsCloseButton) {
+// Its caption: the close button only, room beside it for the whole title;
+// Escape in any box closes it as that button does.
+TEST(PlaneCalculator, ToolCaptionReadsWholeAndEscapeClosesIt) {
     TForm3 t;
     EXPECT_EQ(t.windowType(), Qt::Tool);
     EXPECT_TRUE(t.windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(t.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    QFont bold = t.font();
+    bold.setBold(true);
+    EXPECT_GE(t.width() - QFontMetrics(bold).horizontalAdvance(t.windowTitle()), 100);
+    int handedBack = 0;
+    t.TakePlane = [&](int) { ++handedBack; };
+    for (QLineEdit* box : {t.editX, t.editY, t.editR, t.editA}) {
+        t.show();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+        EXPECT_FALSE(t.isVisible()) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(handedBack, 0);
 }
 
 TEST(PlaneCalculator, GetRAndAFromXAndY) {
@@ -476,7 +493,7 @@ TEST(PlaneCalculator, CloseBeforeAnyPlaneOnlyHides) {
     EXPECT_FALSE(f.calc->isVisible());
     EXPECT_EQ(f.w->FP1Length, 60.0);
     EXPECT_EQ(f.w->FP2Length, 20.0);
-    EXPECT_EQ(f.w->FP3Length, 13.0);
+    EXPECT_EQ(f.w->FP3Length, 0.0);
 }
 
 // --- venue survey ---------------------------------------------------------------
@@ -654,7 +671,7 @@ TEST(VenueSurvey, MainWindowTakesResultsOnlyOnUpdate) {
             if (r.typed) f.survey->P1DLRed->setText("50"), f.survey->P1ARed->setText("0");
             button->click();
         }, [&] { w.BitBtn8->click(); }));
-        EXPECT_EQ(std::tuple(w.FP1Length, w.FP1Height, w.FP2Length, w.FP3Length), std::tuple(r.p1l, r.p1h, r.p2l, 13.0));
+        EXPECT_EQ(std::tuple(w.FP1Length, w.FP1Height, w.FP2Length, w.FP3Length), std::tuple(r.p1l, r.p1h, r.p2l, 0.0));
         EXPECT_TRUE(r.p1l != 60 || VenueFileText(*w.FVenue, "x.ven") + Text(w.P1Length) == before);
         EXPECT_TRUE(f.errors.errors.isEmpty()) << f.errors.errors.join("\n").toStdString();
     }

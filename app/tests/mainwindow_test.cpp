@@ -56,7 +56,7 @@ TEST(MainWindow, ConstructionDefaults) {
     } numbers[] = {
         FIELD(FSaved, 0), FIELD(FNoDesign, 1), FIELD(FDrawVenueFlag, 1), FIELD(FArrayHeight, 6.0),
         FIELD(FMaxPickHeight, 20.0), FIELD(FMinTrimHeight, 3.0), FIELD(FP1Length, 60.0),
-        FIELD(FP1Height, 0.0), FIELD(FP2Length, 20.0), FIELD(FP2Height, 4.0), FIELD(FP3Length, 13.0),
+        FIELD(FP1Height, 0.0), FIELD(FP2Length, 20.0), FIELD(FP2Height, 4.0), FIELD(FP3Length, 0.0),
         FIELD(FP3Height, 0.0), FIELD(FP2EarHeight, 1.4), FIELD(FP1EarHeight, 1.8),
         FIELD(FP3EarHeight, 0.0), FIELD(FP3Dist, 80.0), FIELD(FP3Elev, 0.0), FIELD(FP2Elev, 0.0),
         FIELD(FCovStart, 1.0), FIELD(FCovStop, 80.0), FIELD(FAutoDesign, 1), FIELD(FNumBoxes1, 10),
