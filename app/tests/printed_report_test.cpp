@@ -62,6 +62,7 @@ struct ReportCase {
     bool metric;
     int n1 = 0, n2 = 0;  // 0: the most cabinets the type takes
     std::string file = "d.ven";  // its name is the venue's name on paper
+    bool combinationGrid = false;
 };
 
 // Prints the array report of `c`; its texts.
@@ -72,7 +73,9 @@ std::vector<rtl::PrintedText> PrintReport(const ReportCase& c) {
     const rules::BoxCounts n = rules::ClampBoxCounts(
         type, limits, {c.n1 ? c.n1 : limits.Max1, c.n2 ? c.n2 : limits.Max2, limits.Max3},
         c.n2 ? rules::CountBeingChanged::Second : rules::CountBeingChanged::None);
-    w.Load(VenueDesign(c.type, n.N1, n.N2, c.rigMode), c.file);
+    std::string design = VenueDesign(c.type, n.N1, n.N2, c.rigMode);
+    if (c.combinationGrid) design.replace(design.find("\r\n350\r\nFALSE\r\n"), 14, "\r\n350\r\nTRUE\r\n");
+    w.Load(design, c.file);
     w->FNumBoxes3 = n.N3;
     if (!c.metric) w->ImperialRad->setChecked(true);
     w->DesignTButClick();
@@ -104,10 +107,19 @@ TEST(PrintedReport, EveryTextWholeInItsBlock) {
     cases.push_back({"Arvo", 1, true, 8, 0,
                      "The Grand Municipal Auditorium and Conference Centre of the Northern Riverside "
                      "District, Main Hall with Balcony and Side Galleries.ven"});
+    // The longest flying-detail title, the combination grid's, in the
+    // narrower stacked block of every type that stacks with that grid.
+    for (const char* t : {"Bexa", "Dovi", "Elka", "MIXDoviElka", "MIXBexaCadri"})
+        cases.push_back({t, 2, true, 0, 0, "d.ven", true});
+    cases.push_back({"MIXDoviElka", 1, true, 0, 0, "d.ven", true});
     for (const ReportCase& c : cases) {
         SCOPED_TRACE(c.type + " " + std::to_string(c.n1) + "/" + std::to_string(c.n2) +
-                     (c.rigMode == 2 ? " stacked" : " flown") + (c.metric ? "" : " imperial"));
+                     (c.rigMode == 2 ? " stacked" : " flown") + (c.metric ? "" : " imperial") +
+                     (c.combinationGrid ? " combination grid" : ""));
         const std::vector<rtl::PrintedText> texts = PrintReport(c);
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const rtl::PrintedText& t) {
+                      return t.text == "Flying Detail - side view - Grid = Combination Grid";
+                  }), c.combinationGrid ? 1 : 0);
         int pages = 0;
         for (const rtl::PrintedText& t : texts) pages = std::max(pages, t.page + 1);
         EXPECT_EQ(pages, c.type == "MIXArvoBexa" || c.type == "MIXBexaDovi" ? 2 : 1);

@@ -19,6 +19,7 @@ namespace {
 
 constexpr double kMargin = 0.05;  // m round the picture
 constexpr double kUnit = 0.01;    // m, width unit of link bars, lugs and the bar's ends
+constexpr int kSmallestTitle = 6;  // pt, the least a printed title is set at
 
 struct WorldPoint {
     double x;
@@ -428,9 +429,15 @@ bool DrawArrayFlyingDetail(TLoudspeakerArray& A, rtl::Canvas& Canvas, bool Equal
             title = "Flying Detail - side view - Grid = " + A.CurrentBox->ModelName;
         }
         SetSolidBrush(Canvas, rtl::colors::White);
-        Canvas.SetFontSize(10);
         Canvas.SetFontBold(true);
-        const int32_t tw = Canvas.TextWidth(title);
+        // 10 pt, or the largest size down to kSmallestTitle whose title
+        // stays between the frame's side lines.
+        int32_t tw = 0;
+        for (int points = 10; points >= kSmallestTitle; --points) {
+            Canvas.SetFontSize(points);
+            tw = Canvas.TextWidth(title);
+            if (tw <= CheckedSub(Width, 2)) break;
+        }
         const int32_t th = Canvas.TextHeight(title);
         Canvas.TextOut(CheckedAdd(Left, CheckedSub(Width, tw) / 2),
                        CheckedAdd(Top, Round(0.5 * th)), title);
