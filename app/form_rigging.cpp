@@ -359,8 +359,8 @@ void TForm1::stackradClick() {
         flyrad->setChecked(false);
         stackrad->setChecked(true);
         NumBoxes->setText(QStringLiteral("6"));
-        venuevalues::ShowText(*this, venuevalues::Row(venuevalues::Length::ArrayHeight), QStringLiteral("2"));
-        venuevalues::ShowText(*this, venuevalues::Row(venuevalues::Length::CovStart), QStringLiteral("2"));
+        venuevalues::ShowStartValue(*this, venuevalues::Row(venuevalues::Length::ArrayHeight), 2.0);
+        venuevalues::ShowStartValue(*this, venuevalues::Row(venuevalues::Length::CovStart), 2.0);
     }
     EnableHobaMatch();
 }

@@ -82,8 +82,10 @@ double TakenLength(const TForm1& w, const LengthRow& row, double metres, const s
 }
 
 std::string ShownName(const TForm1& w, const LengthRow& row) {
+    // The captions the rig mode and the type's set-up rename.
     if (row.Id == Length::ArrayHeight && w.FRigMode == rules::kGroundStacked)
         return w.Label22->text().toStdString();
+    if (row.Id == Length::MaxPick) return w.Label2->text().toStdString();
     return row.Caption;
 }
 
@@ -140,14 +142,12 @@ void KeepLength(TForm1& w, const LengthRow& row, double metres) {
     ShowKept(w, w.*row.Edit, Shown::Length, metres);
 }
 
-void ShowText(TForm1& w, const LengthRow& row, const QString& text) {
-    double shown = 0.0;
-    const double kept = w.*row.Field;
-    const bool metric = w.FMetric != 0;
-    const double metres = rtl::TryParseDouble(text.toStdString(), shown)
-                              ? (metric ? shown : units::FeetToMetres(shown))
-                              : kept;
-    Write(w, w.*row.Edit, text, metres, kept);
+void ShowStartValue(TForm1& w, const LengthRow& row, double metres) {
+    // Whole metres read "2" in metric; in feet in imperial; either text
+    // stands for the metres exactly.
+    const QString text = w.FMetric != 0 ? QString::fromStdString(rtl::FloatToStr(metres))
+                                        : ShownText(Shown::Length, metres, false);
+    Write(w, w.*row.Edit, text, metres, w.*row.Field);
 }
 
 void RefreshLength(TForm1& w, const LengthRow& row) {

@@ -199,10 +199,10 @@ void ShowKept(TForm1& w, QLineEdit* edit, Shown kind, double metres);
 // Keeps `metres` as the row's value and shows it, over anything typed and
 // not yet taken.
 void KeepLength(TForm1& w, const LengthRow& row, double metres);
-// Writes `text`, a proposal of the window's own, into a length's edit: it
-// stands for the number it reads as in the window's units, and where that
-// is not the kept value the design start takes it as if typed.
-void ShowText(TForm1& w, const LengthRow& row, const QString& text);
+// Writes `metres`, a proposal of the window's own, into a length's edit in
+// the window's units: it stands for those metres exactly, and where they
+// are not the kept value the design start takes them as if typed.
+void ShowStartValue(TForm1& w, const LengthRow& row, double metres);
 // A length's edit shows its kept value, unless it holds a value the user
 // typed that no design start has taken yet, over the value still kept.
 void RefreshLength(TForm1& w, const LengthRow& row);

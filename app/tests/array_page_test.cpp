@@ -448,17 +448,25 @@ TEST(ArrayPage, FlownArrayHeightFromTheCabinets) {
     EXPECT_EQ(t.w->FPickOption, 1);
 }
 
+// Stacked before a design: a 2 m stage and a 2 m coverage start, shown in
+// the units chosen (2 m reads 6.6 ft) and designed as 2 m in either.
 TEST(ArrayPage, StackedBeforeAnyDesign) {
-    Window t;
-    ASSERT_EQ(t.w->FNoDesign, 1);
-    t.w->stackrad->setChecked(true);
-    EXPECT_EQ(t.w->FRigMode, 2);
-    EXPECT_EQ(t.w->FPickOption, 6);
-    EXPECT_EQ(t.w->FGridPosition, "FRONT");
-    EXPECT_EQ(t.w->NumBoxes->text(), "6");
-    EXPECT_EQ(t.w->ArrayHeight->text(), "2");
-    EXPECT_EQ(t.w->CovStart->text(), "2");
-    EXPECT_FALSE(t.w->numhobaed->isEnabled());
+    for (const auto& [metric, two] : {std::pair{true, "2"}, {false, "6.6"}}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        Window t;
+        ASSERT_EQ(t.w->FNoDesign, 1);
+        if (!metric) t.w->ImperialRad->click();
+        t.w->stackrad->setChecked(true);
+        EXPECT_EQ(t.w->FRigMode, 2);
+        EXPECT_EQ(t.w->FPickOption, 6);
+        EXPECT_EQ(t.w->FGridPosition, "FRONT");
+        EXPECT_EQ(t.w->NumBoxes->text(), "6");
+        EXPECT_EQ(t.w->ArrayHeight->text(), two);
+        EXPECT_EQ(t.w->CovStart->text(), two);
+        EXPECT_FALSE(t.w->numhobaed->isEnabled());
+        t.w->DesignTBut->click();
+        EXPECT_EQ(std::tuple(t.w->FVenue->ArrayHeight, t.w->FVenue->CoverageStart), std::tuple(2.0, 2.0));
+    }
 }
 
 TEST(ArrayPage, LiftingBarRadio) {

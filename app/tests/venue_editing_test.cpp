@@ -191,7 +191,7 @@ TEST(VenueEditing, DesignStartRefusesTypedValuesTheUpDownsCannotHold) {
         const char* error;
     } cases[] = {
         {"min trim -5", [](TForm1& w) { w.MinTrimHeight->setText("-5"); }, "Range check error (Min trim height)"},
-        {"max pick -5", [](TForm1& w) { w.MaxPickHeight->setText("-5"); }, "Range check error (Max pick height)"},
+        {"max pick -5", [](TForm1& w) { w.MaxPickHeight->setText("-5"); }, "Range check error (Max Pick)"},
         {"plane 1 of 32 km", [](TForm1& w) { w.P1Length->setText("32000"); }, "Range check error (Plane 1 length)"},
         {"plane 1 of 32 km in feet",
          [](TForm1& w) {
