@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include "app/background1.h"
 #include "app/form_venue_values.h"
@@ -186,7 +189,7 @@ TEST(VenueFiles, ABrokenFileChangesNothing) {
         QString error;
     };
     const Case cases[] = {
-        {"no number", VenueFile("Arvo", 8, 0, 9.5, 1, "two"), "Invalid numeric input"},
+        {"no number", VenueFile("Arvo", 8, 0, 9.5, 1, "two"), "NumBoxes2 = 'two': Invalid numeric input"},
         {"unknown type", VenueFile("Zeta", 8, 0, 9.5, 1), "Zeta"},
         {"cut short", VenueFile("Arvo", 8, 0, 9.5, 1).substr(0, 200), "Read beyond end of file"},
         // Counts the type does not take are refused, not clamped: the file's
@@ -273,6 +276,24 @@ TEST(VenueFiles, CommandLineRoadKeepsTheCaptionWithoutExtension) {
     EXPECT_EQ(a.w->FArrayType, "Dovi");
     EXPECT_EQ(a.w->FViewFlags[10], 1);
     EXPECT_EQ(a.services->Kinds(), QStringList{});
+}
+
+// A start with a folder or a pipe says what it was given; the window stays
+// as it was.
+TEST(VenueFiles, CommandLineFolderOrPipeSaysWhatItIs) {
+    Window a;
+    const std::string folder = a.user.Path("folder.ven"), pipe = a.user.Path("pipe.ven");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const QString title = a.w->windowTitle();
+    for (const auto& [path, what] : {std::pair{folder, "a folder"}, {pipe, "a pipe"}}) {
+        a.services->ClearCalls();
+        a.w->LoadVenueFromCommandLine(path);
+        EXPECT_EQ(a.services->Errors(),
+                  QStringList{QString::fromStdString("File access denied: " + std::string(what) +
+                                                     ", not a venue file (" + path + ")")});
+        EXPECT_EQ(a.w->windowTitle(), title);
+    }
 }
 
 TEST(VenueFiles, StackedLoadKeepsPlaneOneEarsBelowTheArray) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace venuefile {
@@ -165,6 +166,23 @@ FileTooLarge::FileTooLarge(std::size_t maxBytes, const std::string& path)
     : rtl::RuntimeError(1000 + EFBIG, "File too large: more than " + std::to_string(maxBytes) +
                                           " bytes (" + path + ")") {}
 
+NotAFile::NotAFile(std::string kind, const std::string& path)
+    : rtl::InOutError(rtl::InOutError::Saying(AccessDenied, TextFor(AccessDenied) + ": " + kind + ", not a file", path)),
+      kind_(std::move(kind)) {}
+
+namespace {
+
+// What a path that is no plain file is, for NotAFile.
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
+}  // namespace
+
 std::string ReadWholeFile(const std::string& path) {
     return ReadWholeFile(path, static_cast<std::size_t>(-1));
 }
@@ -172,10 +190,17 @@ std::string ReadWholeFile(const std::string& path) {
 std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     // O_NONBLOCK so that opening a pipe cannot wait for a writer.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0) Fail(errno, path);
+    if (fd.get() < 0) {
+        const int err = errno;
+        // A socket, or a device without its driver, cannot be opened at all.
+        struct stat st {};
+        if (err == ENXIO && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            throw NotAFile(KindOf(st.st_mode), path);
+        Fail(err, path);
+    }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) Fail(errno, path);
-    if (!S_ISREG(st.st_mode)) throw InOutError(InOutError::AccessDenied, path);
+    if (!S_ISREG(st.st_mode)) throw NotAFile(KindOf(st.st_mode), path);
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) throw FileTooLarge(maxBytes, path);
 
     std::string data;

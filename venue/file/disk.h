@@ -15,8 +15,8 @@ namespace venuefile {
 // The run-time code for a system error number (platform/core/file_errors.h).
 using rtl::InOutCodeFromErrno;
 
-// The whole file as bytes.  Only regular files are read: a folder, a pipe or
-// a device gives "File access denied" (a pipe would block, a device might
+// The whole file as bytes.  Only regular files are read: a folder, a pipe, a
+// device or a socket gives NotAFile (a pipe would block, a device might
 // never end).
 std::string ReadWholeFile(const std::string& path);
 
@@ -28,6 +28,17 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes);
 class FileTooLarge : public rtl::RuntimeError {
 public:
     FileTooLarge(std::size_t maxBytes, const std::string& path);
+};
+
+// "File access denied: a folder, not a file (/home/me/venues)"; Kind() is
+// what the path is instead: "a folder", "a pipe", "a device", "a socket".
+class NotAFile : public rtl::InOutError {
+public:
+    NotAFile(std::string kind, const std::string& path);
+    const std::string& Kind() const noexcept { return kind_; }
+
+private:
+    std::string kind_;
 };
 
 // Replaces the file at `path` by `contents`, all or nothing: the bytes go to a

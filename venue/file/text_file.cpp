@@ -12,6 +12,19 @@ namespace venuefile {
 
 using rtl::InOutError;
 
+std::string ShownLine(std::string_view line, std::size_t maxChars) {
+    const std::string utf8 = Windows1252ToUtf8(line);
+    std::string shown;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        // A character starts at every byte but a UTF-8 continuation byte.
+        if ((c & 0xC0) != 0x80 && chars++ == maxChars) return shown + "...";
+        shown += c < 0x20 || c == 0x7F ? '?' : utf8[i];
+    }
+    return shown;
+}
+
 TextFileReader::TextFileReader(std::string path, std::string contents)
     : path_(std::move(path)), contents_(std::move(contents)) {}
 
@@ -48,6 +61,27 @@ std::int32_t TextFileReader::ReadInteger() {
     std::int32_t v = 0;
     if (!ParseInteger(NextLine(), v)) Fail(InOutError::InvalidNumericInput);
     return v;
+}
+
+double TextFileReader::ReadReal(std::string_view name) {
+    double v = 0;
+    const std::string_view line = NextLine();
+    if (!ParseReal(line, v)) throw NotANumber(name, line);
+    return v;
+}
+
+std::int32_t TextFileReader::ReadInteger(std::string_view name) {
+    std::int32_t v = 0;
+    const std::string_view line = NextLine();
+    if (!ParseInteger(line, v)) throw NotANumber(name, line);
+    return v;
+}
+
+InOutError TextFileReader::NotANumber(std::string_view name, std::string_view line) const {
+    return InOutError::Saying(InOutError::InvalidNumericInput,
+                              std::string(name) + " = '" + ShownLine(line, kShownNumberChars) +
+                                  "': " + InOutError::TextFor(InOutError::InvalidNumericInput),
+                              path_ + ", line " + std::to_string(line_));
 }
 
 bool TextFileReader::ReadBoolean() { return ParseBoolean(NextLine()); }

@@ -6,7 +6,9 @@
 // tool read the same as the program's own; a last line without an ending
 // still counts, and an ending at the very end of the file opens no further
 // line.  Every failure throws rtl::InOutError with the run-time text, the
-// path and the line: "Invalid numeric input (hall.ven, line 7)".
+// path and the line: "Invalid numeric input (hall.ven, line 7)"; a number
+// read under a value's name also names the value and the line as typed:
+// "Plane1Length = '60,0': Invalid numeric input (hall.ven, line 10)".
 //
 // Writing collects the lines, each ended by CR LF, and Save() puts them on
 // the disk all or nothing (see SaveFileAtomically).
@@ -15,7 +17,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/errors.h"
+
 namespace venuefile {
+
+// A line as the user reads it in a message: taken as Windows-1252, control
+// characters shown as "?", and cut after `maxChars` characters with "..."
+// (a damaged file's line may be as long as the file).
+std::string ShownLine(std::string_view line, std::size_t maxChars = std::string_view::npos);
+
+// The most characters of a line a refused number shows.
+inline constexpr std::size_t kShownNumberChars = 40;
 
 class TextFileReader {
 public:
@@ -32,6 +44,13 @@ public:
     // The first integer on the line (see ParseInteger); "Invalid numeric
     // input" when there is none or it does not fit 32 bits.
     std::int32_t ReadInteger();
+    // The same for the value called `name`: the refusal names it and shows
+    // the line (ShownLine, at most kShownNumberChars characters).
+    double ReadReal(std::string_view name);
+    std::int32_t ReadInteger(std::string_view name);
+    // "<name> = '<text>': Invalid numeric input (<path>, line <n>)" for the
+    // line last read, whose text is `line`.
+    rtl::InOutError NotANumber(std::string_view name, std::string_view line) const;
     // The whole line; exactly "TRUE" is true.
     bool ReadBoolean();
     // The whole line, bytes as they are.

@@ -14,7 +14,6 @@
 #include "venue/file/disk.h"
 #include "venue/file/text_file.h"
 #include "venue/file/text_values.h"
-#include "venue/file/windows1252.h"
 #include "model/hardware/grid.h"
 #include "model/hardware/splay.h"
 #include "venue/model/venue.h"
@@ -111,9 +110,20 @@ V CheckValue(const TextFileReader& in, std::string_view name, V value) {
     return value;
 }
 
+// The name the venue value list gives plane value I (PlaneFields' order).
+std::string_view PlaneValueName(std::size_t I) {
+    std::string_view name;
+    const double TVenue::*field = PlaneFields()[I];
+    ForEachVenueValue([&](const auto& v) {
+        if constexpr (std::is_same_v<decltype(v.Venue), double TVenue::*>)
+            if (v.Venue == field) name = v.Name;
+    });
+    return name;
+}
+
 void ReadPlaneValues(TextFileReader& in, FileImage& f) {
     f.Lines.Planes = in.LinesRead() + 1;
-    for (double& v : f.Planes) v = in.ReadReal();
+    for (std::size_t i = 0; i < f.Planes.size(); ++i) f.Planes[i] = in.ReadReal(PlaneValueName(i));
 }
 
 void ReadPairs(TextFileReader& in, FileImage& f, int count) {
@@ -121,10 +131,10 @@ void ReadPairs(TextFileReader& in, FileImage& f, int count) {
     f.Lines.Splay = in.LinesRead() + 1;
     f.Lines.Pairs = count;
     for (int i = 0; i < count; ++i) {
-        const double angle = in.ReadReal();
+        const double angle = in.ReadReal("Splay angle " + std::to_string(i));
         OnLineRead(in, [&] { CheckSplayAngle(i, angle); });
         f.Angle[static_cast<std::size_t>(i)] = angle;
-        f.Choice[static_cast<std::size_t>(i)] = in.ReadInteger();
+        f.Choice[static_cast<std::size_t>(i)] = in.ReadInteger("Splay index " + std::to_string(i));
     }
 }
 
@@ -138,8 +148,8 @@ FileImage ReadImage(TextFileReader& in) {
         f.ArrayType = "Arvo";
         f.ArrayHeight = version;
         f.Lines.ArrayHeight = 2;
-        f.MaxBoxes = in.ReadInteger();
-        f.NumBoxes1 = CheckCount(in, "NumBoxes1", in.ReadInteger(), 0);
+        f.MaxBoxes = in.ReadInteger("MaxBoxes");
+        f.NumBoxes1 = CheckCount(in, "NumBoxes1", in.ReadInteger("NumBoxes1"), 0);
         f.Lines.NumBoxes1 = in.LinesRead();
         ReadPlaneValues(in, f);
         f.AutoDesign = in.ReadBoolean();
@@ -150,17 +160,17 @@ FileImage ReadImage(TextFileReader& in) {
     if (version == -1.0 || version == -2.0) {
         f.Kind = Layout::NoType;
         f.ArrayType = version == -1.0 ? "Arvo" : "Bexa";
-        f.ArrayHeight = in.ReadReal();
+        f.ArrayHeight = in.ReadReal("ArrayHeight");
         f.Lines.ArrayHeight = in.LinesRead();
-        f.MaxBoxes = in.ReadInteger();
-        f.NumBoxes1 = CheckCount(in, "NumBoxes1", in.ReadInteger(), 0);
+        f.MaxBoxes = in.ReadInteger("MaxBoxes");
+        f.NumBoxes1 = CheckCount(in, "NumBoxes1", in.ReadInteger("NumBoxes1"), 0);
         f.Lines.NumBoxes1 = in.LinesRead();
         ReadPlaneValues(in, f);
         f.AutoDesign = in.ReadBoolean();
         f.GridPosition = in.ReadString();
-        f.PickOption = in.ReadInteger();
-        f.LiftBarPosition = in.ReadInteger();
-        f.RigMode = CheckValue(in, "RigMode", in.ReadInteger());
+        f.PickOption = in.ReadInteger("PickOption");
+        f.LiftBarPosition = in.ReadInteger("LiftBarPosition");
+        f.RigMode = CheckValue(in, "RigMode", in.ReadInteger("RigMode"));
         f.Lines.RigMode = in.LinesRead();
         ReadPairs(in, f, kPairCount);
         return f;
@@ -175,27 +185,25 @@ FileImage ReadImage(TextFileReader& in) {
         } catch (const rtl::RuntimeError& e) {
             // The line as the user would read it, without the control
             // characters a damaged file may hold.
-            std::string shown = venuefile::Windows1252ToUtf8(f.ArrayType);
-            for (char& c : shown)
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-            throw rtl::RuntimeError(e.code(), "Unknown array type \"" + shown + "\" (" + Where(in, 3) + ")");
+            throw rtl::RuntimeError(e.code(), "Unknown array type \"" + venuefile::ShownLine(f.ArrayType) +
+                                                  "\" (" + Where(in, 3) + ")");
         }
-        f.ArrayHeight = in.ReadReal();
+        f.ArrayHeight = in.ReadReal("ArrayHeight");
         f.Lines.ArrayHeight = in.LinesRead();
-        f.MaxBoxes = in.ReadInteger();
-        f.NumBoxes1 = CheckCount(in, "NumBoxes1", in.ReadInteger(), 0);
+        f.MaxBoxes = in.ReadInteger("MaxBoxes");
+        f.NumBoxes1 = CheckCount(in, "NumBoxes1", in.ReadInteger("NumBoxes1"), 0);
         f.Lines.NumBoxes1 = in.LinesRead();
-        f.NumBoxes2 = CheckCount(in, "NumBoxes2", in.ReadInteger(), f.NumBoxes1);
+        f.NumBoxes2 = CheckCount(in, "NumBoxes2", in.ReadInteger("NumBoxes2"), f.NumBoxes1);
         f.Lines.NumBoxes2 = in.LinesRead();
         ReadPlaneValues(in, f);
         f.AutoDesign = in.ReadBoolean();
         f.GridPosition = in.ReadString();
-        f.PickOption = in.ReadInteger();
-        f.LiftBarPosition = in.ReadInteger();
-        f.RigMode = CheckValue(in, "RigMode", in.ReadInteger());
+        f.PickOption = in.ReadInteger("PickOption");
+        f.LiftBarPosition = in.ReadInteger("LiftBarPosition");
+        f.RigMode = CheckValue(in, "RigMode", in.ReadInteger("RigMode"));
         f.Lines.RigMode = in.LinesRead();
         f.SplayHoba = in.ReadBoolean();
-        f.FTValue = CheckValue(in, "FTValue", in.ReadReal());
+        f.FTValue = CheckValue(in, "FTValue", in.ReadReal("FTValue"));
         f.Lines.FTValue = in.LinesRead();
         if (f.Kind == Layout::Current) f.CombinationGrid = in.ReadBoolean();
         ReadPairs(in, f, kPairCount);
@@ -205,9 +213,7 @@ FileImage ReadImage(TextFileReader& in) {
             const std::string extra = in.ReadString();
             if (extra.find_first_not_of(kBlanks) != std::string::npos) {
                 std::int32_t count = 0;
-                if (!venuefile::ParseInteger(extra, count))
-                    throw rtl::InOutError(rtl::InOutError::InvalidNumericInput,
-                                          Where(in, in.LinesRead()));
+                if (!venuefile::ParseInteger(extra, count)) throw in.NotANumber("NumBoxes3", extra);
                 f.HasNumBoxes3 = true;
                 f.NumBoxes3 = CheckCount(in, "NumBoxes3", count, f.NumBoxes1 + f.NumBoxes2);
                 f.Lines.NumBoxes3 = in.LinesRead();
@@ -422,7 +428,10 @@ std::string ReadVenueFileBytes(const std::string& path) {
         return venuefile::ReadWholeFile(path, kVenueFileMaxBytes);
     } catch (const venuefile::FileTooLarge& e) {
         throw rtl::RuntimeError(e.code(), "File too large for a venue file: more than " +
-                                              std::to_string(kVenueFileMaxBytes) + " bytes (" + path + ")");
+                                              std::to_string(kVenueFileMaxBytes) + " bytes (" + path + ")");    } catch (const venuefile::NotAFile& e) {
+        throw rtl::InOutError::Saying(e.code(),
+                                      rtl::InOutError::TextFor(e.code()) + ": " + e.Kind() + ", not a venue file",
+                                      path);
     }
 }
 

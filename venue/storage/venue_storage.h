@@ -22,9 +22,10 @@
 // (array set-up, rig evaluation, design) run on the venue itself; should one
 // of them fail, every field, the splay list and the very array object the
 // venue held are put back.  Every failure is an rtl::RuntimeError whose text
-// says what went wrong and where: "Invalid numeric input (hall.ven, line 7)",
-// "NumBoxes1 = 41: more cabinets in the array than the 40 of the splay list
-// (hall.ven, line 6)".
+// says what went wrong with which value, and where: "Plane1Length = '60,0':
+// Invalid numeric input (hall.ven, line 10)", "NumBoxes1 = 41: more cabinets
+// in the array than the 40 of the splay list (hall.ven, line 6)"; a version
+// line that is no number is only "Invalid numeric input (hall.ven, line 2)".
 
 #include <cstddef>
 #include <string>
@@ -51,7 +52,9 @@ inline constexpr std::size_t kVenueFileMaxBytes = 1024 * 1024;
 
 // The bytes of the venue file at `path`, read whole; a file larger than
 // kVenueFileMaxBytes is refused before it is read, with
-// "File too large for a venue file: more than 1048576 bytes (path)".
+// "File too large for a venue file: more than 1048576 bytes (path)", and
+// what is no plain file with "File access denied: a folder, not a venue
+// file (path)" (a pipe, a device, a socket).
 std::string ReadVenueFileBytes(const std::string& path);
 
 // Where a venue file keeps its values, as its layout has them: the line

@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/core/errors.h"
 #include "venue/file/disk.h"
@@ -116,13 +119,25 @@ TEST(ReadingAFile, FailuresNameThePath) {
     EXPECT_EQ(text, "File not found (" + (dir / "missing.ven") + ")");
     // A folder is no venue file.
     EXPECT_EQ(CodeOf(Read, dir.path(), &text), 5);
-    EXPECT_EQ(text, "File access denied (" + dir.path() + ")");
+    EXPECT_EQ(text, "File access denied: a folder, not a file (" + dir.path() + ")");
     // A file used as a folder.
     WriteRaw(dir / "plain", "x");
     EXPECT_EQ(CodeOf(Read, dir / "plain/x.ven"), 3);
-    // A pipe with no writer: refused at once instead of waiting.
+    // A pipe with no writer: refused at once instead of waiting; a device
+    // might never end, and a socket cannot be opened at all.
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-    EXPECT_EQ(CodeOf(Read, dir / "pipe"), 5);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", (dir / "socket").c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const auto& [path, what] : {std::pair{dir / "pipe", "a pipe"}, {std::string("/dev/null"), "a device"},
+                                     {dir / "socket", "a socket"}}) {
+        EXPECT_EQ(CodeOf(Read, path, &text), 5);
+        EXPECT_EQ(text, "File access denied: " + std::string(what) + ", not a file (" + path + ")");
+    }
+    ::close(sock);
 }
 
 TEST(ReadingAFile, UnreadableFileIsAccessDenied) {

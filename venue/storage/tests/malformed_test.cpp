@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <map>
 #include <random>
+#include <utility>
 
 #include "venue/storage/venue_storage.h"
 #include "venue/storage/tests/storage_test_util.h"
@@ -49,10 +53,31 @@ protected:
             EXPECT_EQ(Refuse(WithLine(e.line, e.text, e.file)), error + Where(e.line));
         }
     }
+    struct RefusedEdit {
+        Edit edit;
+        std::string error;
+    };
+    // Each edit on its own must be refused with its own error at its line.
+    void ExpectEachRefused(std::initializer_list<RefusedEdit> edits) {
+        for (const RefusedEdit& e : edits) ExpectEachRefused(e.error, {e.edit});
+    }
 
     TempFolder dir_;
     TVenue venue_;
 };
+
+// The value a number line of the current layout holds, by its line.
+std::string NumberLineName(int line) {
+    if (line >= 32) return (line % 2 == 0 ? "Splay angle " : "Splay index ") + std::to_string((line - 32) / 2);
+    const std::map<int, std::string> names = {
+        {4, "ArrayHeight"},      {5, "MaxBoxes"},         {6, "NumBoxes1"},       {7, "NumBoxes2"},
+        {8, "MaxPickHeight"},    {9, "MinTrimHeight"},    {10, "Plane1Length"},   {11, "Plane1Height"},
+        {12, "Plane2Length"},    {13, "Plane2Height"},    {14, "Plane2Elevation"}, {15, "Plane3Length"},
+        {16, "Plane3Height"},    {17, "Plane3Distance"},  {18, "Plane3Elevation"}, {19, "CoverageStart"},
+        {20, "CoverageStop"},    {21, "Plane1EarHeight"}, {22, "Plane2EarHeight"}, {23, "Plane3EarHeight"},
+        {26, "PickOption"},      {27, "LiftBarPosition"}, {28, "RigMode"},         {30, "FTValue"}};
+    return names.at(line);
+}
 
 }  // namespace
 
@@ -79,22 +104,54 @@ TEST_F(RefusedFile, CutShortAtEveryLine) {
     EXPECT_EQ(type, "MIXArvoBexa");
 }
 
+// A number line that holds none names its value and shows the line as it
+// is in the file; the version line, before the layout is known, names none.
 TEST_F(RefusedFile, NumberLinesWithoutANumber) {
-    ExpectEachRefused("Invalid numeric input",
-                      {{4, "x8.5"}, {6, "six"}, {30, ""}, {27, "   "}, {111, "1.5"}, {110, "1,5"},
-                       {2, "version"}, {5, "fifteen", "layout0.ven"}, {26, "rig", "layout1_bexa.ven"}});
+    const std::string invalid = ": Invalid numeric input";
+    ExpectEachRefused({{{4, "x8.5"}, "ArrayHeight = 'x8.5'" + invalid},
+                       {{6, "six"}, "NumBoxes1 = 'six'" + invalid},
+                       {{6, "abc"}, "NumBoxes1 = 'abc'" + invalid},
+                       {{30, ""}, "FTValue = ''" + invalid},
+                       {{27, "   "}, "LiftBarPosition = '   '" + invalid},
+                       {{111, "1.5"}, "Splay index 39 = '1.5'" + invalid},
+                       {{110, "1,5"}, "Splay angle 39 = '1,5'" + invalid},
+                       {{10, ""}, "Plane1Length = ''" + invalid},
+                       {{10, "60,0"}, "Plane1Length = '60,0'" + invalid},
+                       {{10, "60.0abc"}, "Plane1Length = '60.0abc'" + invalid},
+                       // Windows-1252 shown as such, a control character as "?".
+                       {{10, "60\xB0\x01"}, "Plane1Length = '60\u00b0?'" + invalid},
+                       // Forty characters at most.
+                       {{10, std::string(40, 'x')}, "Plane1Length = '" + std::string(40, 'x') + "'" + invalid},
+                       {{10, std::string(40, 'x') + "yz"},
+                        "Plane1Length = '" + std::string(40, 'x') + "...'" + invalid},
+                       {{2, "version"}, "Invalid numeric input"},
+                       {{5, "fifteen", "layout0.ven"}, "MaxPickHeight = 'fifteen'" + invalid},
+                       {{4, "four", "layout0.ven"}, "NumBoxes1 = 'four'" + invalid},
+                       {{26, "rig", "layout1_bexa.ven"}, "RigMode = 'rig'" + invalid},
+                       {{3, "high", "layout1_bexa.ven"}, "ArrayHeight = 'high'" + invalid},
+                       {{32, "eight", "layout3.ven"}, "Splay index 0 = 'eight'" + invalid}});
 }
 
 TEST_F(RefusedFile, NotANumberAndInfinities) {
-    ExpectEachRefused("Invalid numeric input", {{10, "nan"}, {11, "NAN"}, {12, "inf"}, {13, "-Infinity"},
-                                                {30, "1e999"}, {2, "nan"}, {32, "-1E400"}});
+    const std::string invalid = ": Invalid numeric input";
+    ExpectEachRefused({{{10, "nan"}, "Plane1Length = 'nan'" + invalid},
+                       {{10, "inf"}, "Plane1Length = 'inf'" + invalid},
+                       {{11, "NAN"}, "Plane1Height = 'NAN'" + invalid},
+                       {{12, "inf"}, "Plane2Length = 'inf'" + invalid},
+                       {{13, "-Infinity"}, "Plane2Height = '-Infinity'" + invalid},
+                       {{30, "1e999"}, "FTValue = '1e999'" + invalid},
+                       {{2, "nan"}, "Invalid numeric input"},
+                       {{32, "-1E400"}, "Splay angle 0 = '-1E400'" + invalid},
+                       {{34, "nan"}, "Splay angle 1 = 'nan'" + invalid}});
     // A number, but no splay angle: the hand-over would refuse it.
     ExpectEachRefused("Splay angle 1 = 1E308: beyond a full turn", {{34, "1e308"}});
 }
 
 TEST_F(RefusedFile, CountsNegativeHugeOrBeyondTheSplayList) {
     // Too large for an integer at all.
-    ExpectEachRefused("Invalid numeric input", {{6, "99999999999"}, {7, "-2147483649"}});
+    ExpectEachRefused({{{5, "99999999999"}, "MaxBoxes = '99999999999': Invalid numeric input"},
+                       {{6, "99999999999"}, "NumBoxes1 = '99999999999': Invalid numeric input"},
+                       {{7, "-2147483649"}, "NumBoxes2 = '-2147483649': Invalid numeric input"}});
     // Integers, but no cabinet count. 6 + 35 on line 7 is beyond the 40
     // entries: the second count is where it shows.
     const std::string negative = ": a cabinet count cannot be negative";
@@ -113,7 +170,7 @@ TEST_F(RefusedFile, CountsNegativeHugeOrBeyondTheSplayList) {
     lines.back() = "-1";
     EXPECT_EQ(Refuse(JoinCrLf(lines)), "NumBoxes3 = -1" + negative + Where(112));
     lines.back() = "three";
-    EXPECT_EQ(Refuse(JoinCrLf(lines)), "Invalid numeric input" + Where(112));
+    EXPECT_EQ(Refuse(JoinCrLf(lines)), "NumBoxes3 = 'three': Invalid numeric input" + Where(112));
 }
 
 TEST_F(RefusedFile, UnknownArrayType) {
@@ -146,7 +203,7 @@ TEST_F(RefusedFile, OtherLineEndsCutShort) {
     EXPECT_EQ(Refuse(lf), "Read beyond end of file" + Where(61));
     EXPECT_EQ(Refuse(cr), "Read beyond end of file" + Where(61));
     // Mixed endings still count lines one by one.
-    EXPECT_EQ(Refuse("name\n-4\rArvo\r\n\n"), "Invalid numeric input" + Where(4));
+    EXPECT_EQ(Refuse("name\n-4\rArvo\r\n\n"), "ArrayHeight = '': Invalid numeric input" + Where(4));
 }
 
 TEST_F(RefusedFile, MissingFileOrFolder) {
@@ -154,8 +211,13 @@ TEST_F(RefusedFile, MissingFileOrFolder) {
     const std::vector<std::string> before = Describe(venue_);
     EXPECT_EQ(ErrorOf([&] { LoadVenueFromFile(venue_, dir_ / "none.ven", type); }),
               "File not found (" + (dir_ / "none.ven") + ")");
-    EXPECT_EQ(ErrorOf([&] { LoadVenueFromFile(venue_, dir_.path(), type); }),
-              "File access denied (" + dir_.path() + ")");
+    // Anything but a plain file says what it is.
+    const std::string pipe = dir_ / "pipe.ven";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = dir_.path(), device = "/dev/null";
+    for (const auto& [path, what] : {std::pair{folder, "a folder"}, {pipe, "a pipe"}, {device, "a device"}})
+        EXPECT_EQ(ErrorOf([&] { LoadVenueFromFile(venue_, path, type); }),
+                  "File access denied: " + std::string(what) + ", not a venue file (" + path + ")");
     EXPECT_EQ(Describe(venue_), before);
     EXPECT_EQ(type, "kept");
 }
@@ -180,8 +242,9 @@ TEST_F(RefusedFile, RandomBytes) {
         // Text and boolean lines take anything; the others must refuse it.
         if (line == 1 || line == 24 || line == 25 || line == 29 || line == 31) continue;
         SCOPED_TRACE(line);
-        const std::string what =
-            line == 3 ? "Unknown array type \"" + junk + "\"" : std::string("Invalid numeric input");
+        const std::string what = line == 3   ? "Unknown array type \"" + junk + "\""
+                                 : line == 2 ? std::string("Invalid numeric input")
+                                             : NumberLineName(line) + " = '" + junk + "': Invalid numeric input";
         EXPECT_EQ(Refuse(JoinCrLf(garbled)), what + Where(line));
     }
 }
