@@ -208,12 +208,14 @@ void TVenue::CalcLowestHeight() {
 
 void TVenue::UpdateArrayAngles() {
     TLoudspeakerArray& a = *LSArray;
-    const int n = rtl::CheckedAdd(NumBoxes1, NumBoxes2);
+    // Down to the last cabinet hung, a third model's too (the Elka under an
+    // Ivor Dovi mix hangs at the bottom).
+    const int n = rtl::CheckedAdd(rtl::CheckedAdd(NumBoxes1, NumBoxes2), NumBoxes3);
     // The array's own elements 0..n-1; the entry after the last belongs to
     // no cabinet.
     long double sum = 0.0L;
     for (int i = 0; i < n; ++i) sum += Splay->Angle[i];
-    if (NumBoxes2 > 0) {
+    if (NumBoxes2 > 0 || NumBoxes3 > 0) {
         a.SelectCabinet(n);
     } else {
         a.SelectCabinet(rtl::CheckedSub(NumBoxes1, 1));

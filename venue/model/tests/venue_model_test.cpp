@@ -216,6 +216,18 @@ TEST_F(VenueModel, BottomFaceAngleSumsTheArraysOwnSplays) {
     v.UpdateArrayAngles();
     EXPECT_DOUBLE_EQ(v.LSArray->LastBoxFaceAngle, 6.0 + 3.75);
 
+    // Three models: every joint down to the last cabinet (an Elka, its
+    // face angle 10) counts.
+    d.ArrayType = "MIXIvorDoviElka";
+    d.NumBoxes1 = 3;
+    d.NumBoxes2 = 1;
+    d.NumBoxes3 = 1;
+    SetAngles({2.0, 1.0, 3.0, 0.5, 0.25});
+    v.SetVenueData(d);
+    v.UpdateArrayAngles();
+    EXPECT_DOUBLE_EQ(v.LSArray->LastBoxFaceAngle, 6.75 + 10.0);
+    d.NumBoxes3 = 0;
+
     // "Elka": the last tilt, the face angle and one degree more.
     d.ArrayType = "Elka";
     d.NumBoxes1 = 2;
