@@ -167,7 +167,8 @@ rules::RigChoices TForm1::ChosenRigChoices() const {
 bool TForm1::HobaMatchOffered() const {
     // The venue designs an Arvo array while no type is chosen.
     const std::optional<TArrayType> type = FindArrayType(FArrayType.empty() ? "Arvo" : FArrayType);
-    return type && rules::HobaMatchOffered(*type, ChosenRigChoices(), FNoDesign == 0);
+    return type &&
+           rules::HobaMatchOffered(*type, rules::RigChoicesInForce(*type, ChosenRigChoices()), FNoDesign == 0);
 }
 
 void TForm1::EnableHobaMatch() {

@@ -57,7 +57,8 @@ TForm3::TForm3(QWidget* owner)
     // buttons; the controls stand in the middle.
     QFont titleFont = font();
     titleFont.setBold(true);
-    const int width = std::max(kImageWidth, QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarButtons);
+    const int width =
+        std::max(kImageWidth, QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarButtons);
     setFixedSize(width, 221);
     auto* panel = new QWidget(this);
     panel->setGeometry((width - kImageWidth) / 2, 0, kImageWidth, 221);

@@ -167,7 +167,8 @@ FileTooLarge::FileTooLarge(std::size_t maxBytes, const std::string& path)
                                           " bytes (" + path + ")") {}
 
 NotAFile::NotAFile(std::string kind, const std::string& path)
-    : rtl::InOutError(rtl::InOutError::Saying(AccessDenied, TextFor(AccessDenied) + ": " + kind + ", not a file", path)),
+    : rtl::InOutError(
+          rtl::InOutError::Saying(AccessDenied, TextFor(AccessDenied) + ": " + kind + ", not a file", path)),
       kind_(std::move(kind)) {}
 
 namespace {

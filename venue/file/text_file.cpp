@@ -20,7 +20,11 @@ std::string ShownLine(std::string_view line, std::size_t maxChars) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         // A character starts at every byte but a UTF-8 continuation byte.
         if ((c & 0xC0) != 0x80 && chars++ == maxChars) return shown + "...";
-        shown += c < 0x20 || c == 0x7F ? '?' : utf8[i];
+        // The C1 controls (U+0080..U+009F, the bytes Windows-1252 leaves
+        // undefined) are two bytes, 0xC2 then 0x80..0x9F: one "?".
+        const bool c1 = c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
+        if (c1) ++i;
+        shown += c < 0x20 || c == 0x7F || c1 ? '?' : utf8[i];
     }
     return shown;
 }

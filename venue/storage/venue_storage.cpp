@@ -428,7 +428,8 @@ std::string ReadVenueFileBytes(const std::string& path) {
         return venuefile::ReadWholeFile(path, kVenueFileMaxBytes);
     } catch (const venuefile::FileTooLarge& e) {
         throw rtl::RuntimeError(e.code(), "File too large for a venue file: more than " +
-                                              std::to_string(kVenueFileMaxBytes) + " bytes (" + path + ")");    } catch (const venuefile::NotAFile& e) {
+                                              std::to_string(kVenueFileMaxBytes) + " bytes (" + path + ")");
+    } catch (const venuefile::NotAFile& e) {
         throw rtl::InOutError::Saying(e.code(),
                                       rtl::InOutError::TextFor(e.code()) + ": " + e.Kind() + ", not a venue file",
                                       path);

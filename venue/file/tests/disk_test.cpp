@@ -130,6 +130,7 @@ TEST(ReadingAFile, FailuresNameThePath) {
     ASSERT_GE(sock, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
+    ASSERT_LT((dir / "socket").size(), sizeof address.sun_path);
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", (dir / "socket").c_str());
     ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     for (const auto& [path, what] : {std::pair{dir / "pipe", "a pipe"}, {std::string("/dev/null"), "a device"},

@@ -118,8 +118,8 @@ TEST_F(RefusedFile, NumberLinesWithoutANumber) {
                        {{10, ""}, "Plane1Length = ''" + invalid},
                        {{10, "60,0"}, "Plane1Length = '60,0'" + invalid},
                        {{10, "60.0abc"}, "Plane1Length = '60.0abc'" + invalid},
-                       // Windows-1252 shown as such, a control character as "?".
-                       {{10, "60\xB0\x01"}, "Plane1Length = '60\u00b0?'" + invalid},
+                       // Windows-1252 shown as such, a control character (C0 or C1) as "?".
+                       {{10, "60\xB0\x01\x81"}, "Plane1Length = '60\u00b0?" "?'" + invalid},
                        // Forty characters at most.
                        {{10, std::string(40, 'x')}, "Plane1Length = '" + std::string(40, 'x') + "'" + invalid},
                        {{10, std::string(40, 'x') + "yz"},
