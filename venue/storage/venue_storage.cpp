@@ -103,6 +103,30 @@ int CheckCount(const TextFileReader& in, std::string_view name, int count, int b
     return count;
 }
 
+// A rig value on the line just read that the program never writes: the
+// venue would take it as it comes (an unknown pick option as front and rear
+// picks), so that the file would load as another rig than it names.
+int CheckWritten(const TextFileReader& in, std::string_view name, int value, int low, int high,
+                 const std::string& what) {
+    OnLineRead(in, [&] {
+        if (value < low || value > high)
+            throw VenueValueError(std::string(name), std::string(name) + " = " + std::to_string(value) +
+                                                         ": outside the " + what + " " + std::to_string(low) +
+                                                         " to " + std::to_string(high));
+    });
+    return value;
+}
+
+int CheckMaxBoxes(const TextFileReader& in, int value) {
+    return CheckWritten(in, "MaxBoxes", value, 0, kMaxVenueCabinets, "cabinet counts");
+}
+int CheckPickOption(const TextFileReader& in, int value) {
+    return CheckWritten(in, "PickOption", value, 0, 6, "pick options");
+}
+int CheckLiftBarPosition(const TextFileReader& in, int value) {
+    return CheckWritten(in, "LiftBarPosition", value, 0, 2, "lift-bar positions");
+}
+
 // A value on the line just read that the venue would refuse at a hand-over.
 template <class V>
 V CheckValue(const TextFileReader& in, std::string_view name, V value) {
@@ -148,7 +172,7 @@ FileImage ReadImage(TextFileReader& in) {
         f.ArrayType = "Arvo";
         f.ArrayHeight = version;
         f.Lines.ArrayHeight = 2;
-        f.MaxBoxes = in.ReadInteger("MaxBoxes");
+        f.MaxBoxes = CheckMaxBoxes(in, in.ReadInteger("MaxBoxes"));
         f.NumBoxes1 = CheckCount(in, "NumBoxes1", in.ReadInteger("NumBoxes1"), 0);
         f.Lines.NumBoxes1 = in.LinesRead();
         ReadPlaneValues(in, f);
@@ -162,14 +186,14 @@ FileImage ReadImage(TextFileReader& in) {
         f.ArrayType = version == -1.0 ? "Arvo" : "Bexa";
         f.ArrayHeight = in.ReadReal("ArrayHeight");
         f.Lines.ArrayHeight = in.LinesRead();
-        f.MaxBoxes = in.ReadInteger("MaxBoxes");
+        f.MaxBoxes = CheckMaxBoxes(in, in.ReadInteger("MaxBoxes"));
         f.NumBoxes1 = CheckCount(in, "NumBoxes1", in.ReadInteger("NumBoxes1"), 0);
         f.Lines.NumBoxes1 = in.LinesRead();
         ReadPlaneValues(in, f);
         f.AutoDesign = in.ReadBoolean();
         f.GridPosition = in.ReadString();
-        f.PickOption = in.ReadInteger("PickOption");
-        f.LiftBarPosition = in.ReadInteger("LiftBarPosition");
+        f.PickOption = CheckPickOption(in, in.ReadInteger("PickOption"));
+        f.LiftBarPosition = CheckLiftBarPosition(in, in.ReadInteger("LiftBarPosition"));
         f.RigMode = CheckValue(in, "RigMode", in.ReadInteger("RigMode"));
         f.Lines.RigMode = in.LinesRead();
         ReadPairs(in, f, kPairCount);
@@ -190,7 +214,7 @@ FileImage ReadImage(TextFileReader& in) {
         }
         f.ArrayHeight = in.ReadReal("ArrayHeight");
         f.Lines.ArrayHeight = in.LinesRead();
-        f.MaxBoxes = in.ReadInteger("MaxBoxes");
+        f.MaxBoxes = CheckMaxBoxes(in, in.ReadInteger("MaxBoxes"));
         f.NumBoxes1 = CheckCount(in, "NumBoxes1", in.ReadInteger("NumBoxes1"), 0);
         f.Lines.NumBoxes1 = in.LinesRead();
         f.NumBoxes2 = CheckCount(in, "NumBoxes2", in.ReadInteger("NumBoxes2"), f.NumBoxes1);
@@ -198,8 +222,8 @@ FileImage ReadImage(TextFileReader& in) {
         ReadPlaneValues(in, f);
         f.AutoDesign = in.ReadBoolean();
         f.GridPosition = in.ReadString();
-        f.PickOption = in.ReadInteger("PickOption");
-        f.LiftBarPosition = in.ReadInteger("LiftBarPosition");
+        f.PickOption = CheckPickOption(in, in.ReadInteger("PickOption"));
+        f.LiftBarPosition = CheckLiftBarPosition(in, in.ReadInteger("LiftBarPosition"));
         f.RigMode = CheckValue(in, "RigMode", in.ReadInteger("RigMode"));
         f.Lines.RigMode = in.LinesRead();
         f.SplayHoba = in.ReadBoolean();

@@ -277,7 +277,7 @@ TEST_F(RefusedFile, FailureAfterReadingPutsTheVenueBack) {
     EXPECT_EQ(venue_.NumBoxes1, 6);
 }
 
-TEST_F(RefusedFile, ForceAndRigModeTheVenueWouldRefuse) {
+TEST_F(RefusedFile, ForceAndRigValuesNoRigHas) {
     ExpectEachRefused("FTValue = -2000: the push-over force must be above 0",
                       {{30, "-2000"}, {30, "-2.00000000000000E+0003"}, {30, "-2000", "layout3.ven"}});
     ExpectEachRefused("FTValue = 0: the push-over force must be above 0", {{30, " 0.0E+0000"}});
@@ -285,6 +285,13 @@ TEST_F(RefusedFile, ForceAndRigModeTheVenueWouldRefuse) {
                       {{28, "3"}, {28, "3", "layout3.ven"}, {26, "3", "layout1_bexa.ven"}});
     ExpectEachRefused("RigMode = 0: unknown rig mode (1 flown, 2 ground-stacked)",
                       {{28, "0"}, {26, "0", "layout1_arvo.ven"}});
+    // Rig values the program never writes would load as another rig.
+    ExpectEachRefused({{{26, "9"}, "PickOption = 9: outside the pick options 0 to 6"},
+                       {{24, "-1", "layout1_bexa.ven"}, "PickOption = -1: outside the pick options 0 to 6"},
+                       {{27, "99"}, "LiftBarPosition = 99: outside the lift-bar positions 0 to 2"},
+                       {{5, "-5"}, "MaxBoxes = -5: outside the cabinet counts 0 to 40"},
+                       {{5, "41"}, "MaxBoxes = 41: outside the cabinet counts 0 to 40"},
+                       {{3, "41", "layout0.ven"}, "MaxBoxes = 41: outside the cabinet counts 0 to 40"}});
 }
 
 TEST_F(RefusedFile, CountsTheArrayCannotTakeNameTheirLine) {
