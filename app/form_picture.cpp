@@ -194,6 +194,11 @@ TAlign ToAlign(rules::Dock d, TAlign keep) {
 
 constexpr int kScrollBarThickness = 16;
 
+// What a page's scroll bars leave of it in sight.
+QRect InSight(const QWidget* page, const QScrollBar* h, const QScrollBar* v) {
+    return QRect(0, 0, v->isHidden() ? page->width() : v->x(), h->isHidden() ? page->height() : h->y());
+}
+
 }  // namespace
 
 void TForm1::ArrangeAligned() {
@@ -277,8 +282,7 @@ void TForm1::ShiftPage(QWidget* page, QPoint to) {
     TPageScrollBars& bars = ScrollBarsOf(page);
     const QPoint from = bars.Offset;
     bars.Offset = to;
-    const QRect view(0, 0, bars.V->isHidden() ? page->width() : bars.V->x(),
-                     bars.H->isHidden() ? page->height() : bars.H->y());
+    const QRect view = InSight(page, bars.H, bars.V);
     for (QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (c == bars.H || c == bars.V) continue;
         c->move(c->pos() + from - to);
@@ -315,13 +319,12 @@ void TForm1::ScrollIntoView(QWidget* focused) {
         QWidget* page = bars.Page;
         if (bars.H == nullptr || !page->isAncestorOf(focused)) continue;
         const QRect r(focused->mapTo(page, QPoint(0, 0)), focused->size());
-        const int visibleWidth = bars.V->isHidden() ? page->width() : bars.V->x();
-        const int visibleHeight = bars.H->isHidden() ? page->height() : bars.H->y();
+        const QRect view = InSight(page, bars.H, bars.V);
         if (!bars.H->isHidden())
-            bars.H->setValue(rules::OffsetShowing(bars.H->value(), bars.H->maximum(), visibleWidth,
+            bars.H->setValue(rules::OffsetShowing(bars.H->value(), bars.H->maximum(), view.width(),
                                                   r.left(), r.right() + 1));
         if (!bars.V->isHidden())
-            bars.V->setValue(rules::OffsetShowing(bars.V->value(), bars.V->maximum(), visibleHeight,
+            bars.V->setValue(rules::OffsetShowing(bars.V->value(), bars.V->maximum(), view.height(),
                                                   r.top(), r.bottom() + 1));
     }
 }

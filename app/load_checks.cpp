@@ -60,6 +60,11 @@ bool IsStepOf(TLoudspeakerArray& a, int e, int index, double angle) {
     return index < a.CurrentBox->SplayCount && SameAngle(angle, a.CurrentBox->SplayAngles[index]);
 }
 
+// The cabinets of the array: a single type's are the first count alone.
+int Cabinets(rules::ArrayType type, int n1, int n2, int n3) {
+    return rules::IsSingleModel(type) ? n1 : n1 + n2 + n3;
+}
+
 // How many joints from the top rows show: the array's, or none where a
 // type whose rows do not stack is stacked (its flown rows tell nothing of
 // a stacked joint).
@@ -67,8 +72,7 @@ int JointsShown(rules::ArrayType type, int rigMode, int n1, int n2, int n3) {
     const rules::GridRows rows = rules::TypeControlsFor(type).Rows;
     const bool shown = rigMode == rules::kFlown ||
                        (rows != rules::GridRows::Mix && rows != rules::GridRows::SingleFlownOnly);
-    if (!shown) return 0;
-    return rules::IsSingleModel(type) ? n1 : n1 + n2 + n3;
+    return shown ? Cabinets(type, n1, n2, n3) : 0;
 }
 
 }  // namespace
@@ -193,7 +197,7 @@ std::optional<int> AllowedAngleEntry(double angle) {
 void CheckSplay(TLoudspeakerArray& array, int rigMode, int n1, int n2, int n3, const TSplay& splay,
                 const TVenueFileLines& lines, const std::string& path) {
     const rules::ArrayType type = array.ArrayType();
-    const int cabinets = rules::IsSingleModel(type) ? n1 : n1 + n2 + n3;
+    const int cabinets = Cabinets(type, n1, n2, n3);
     const int shown = JointsShown(type, rigMode, n1, n2, n3);
     for (int k = 0; k < cabinets; ++k) {
         const int line = lines.SplayAngle(k);

@@ -39,6 +39,8 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 int InOutCodeFromErrno(int err, bool creating) {
     switch (err) {
         case ENOENT: return creating ? InOutError::PathNotFound : InOutError::FileNotFound;
@@ -82,7 +84,7 @@ InOutError CannotWriteError(int err, const std::string& path, const std::string&
             break;
         }
         case ENAMETOOLONG: {
-            const std::size_t name = at.size() - at.rfind('/') - 1;
+            const std::size_t name = FileNameOf(at).size();
             const long most = NameMaxOf(folder);
             if (name > static_cast<std::size_t>(most))
                 return because("the name has " + std::to_string(name) + " bytes, more than the " +
@@ -110,7 +112,7 @@ int WhyCannotWrite(const std::string& path) {
     if (path.empty()) return ENOENT;
     const std::string folder = FolderOf(path);
     if (const int blocked = FirstBlockedFolder(folder).first; blocked != 0) return blocked;
-    const std::size_t name = path.size() - path.rfind('/') - 1;
+    const std::size_t name = FileNameOf(path).size();
     if (path.size() >= PATH_MAX || name > static_cast<std::size_t>(NameMaxOf(folder))) return ENAMETOOLONG;
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {

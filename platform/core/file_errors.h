@@ -40,6 +40,8 @@ int WhyCannotWrite(const std::string& path);
 
 // The folder part of a path: "." for a bare name, "/" for a name in the root.
 std::string FolderOf(const std::string& path);
+// The name part of a path: all after the last "/".
+std::string FileNameOf(const std::string& path);
 
 // The most bytes a name in `folder` can hold (255 where the system does
 // not say).

@@ -20,6 +20,7 @@ namespace venuefile {
 
 namespace {
 
+using rtl::FileNameOf;
 using rtl::FolderOf;
 using rtl::InOutError;
 
@@ -80,8 +81,6 @@ mode_t DefaultMode() {
     ::umask(mask);
     return 0666 & ~mask;
 }
-
-std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // A save's temporary: "." + the target's name, cut to fit + "." + six
 // letters or digits at random + "." + the check.  The check, over the
