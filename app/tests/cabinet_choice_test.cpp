@@ -251,9 +251,9 @@ TEST(CabinetChoice, InstallLeavesOnlyTheInstallTypes) {
     EXPECT_TRUE(rec.errors.isEmpty()) << rec.errors.join("\n").toStdString();
 }
 
-// A Hoba array is matched to a designed flown touring Arvo or Bexa and to
-// nothing else: whatever road leads there, the match is greyed elsewhere,
-// and a call of its handler changes nothing.
+// A Hoba array is matched to a designed flown touring Arvo or Bexa (the
+// Bexa's below) and to nothing else: whatever road leads there, the match is
+// greyed elsewhere, and a call of its handler changes nothing.
 TEST(CabinetChoice, TheHobaMatchIsOfferedOnlyForADesignedFlownTouringArvoOrBexa) {
     const struct {
         const char* what;
@@ -263,7 +263,6 @@ TEST(CabinetChoice, TheHobaMatchIsOfferedOnlyForADesignedFlownTouringArvoOrBexa)
         {"fresh window", [](TForm1&) {}, false},
         {"fresh window, Touring", [](TForm1& w) { w.tourrad->setChecked(false), w.tourrad->click(); }, false},
         {"Arvo designed", [](TForm1& w) { w.DesignTBut->click(); }, true},
-        {"Bexa designed", [](TForm1& w) { Choose(w, "allbexarad"), w.DesignTBut->click(); }, true},
         {"Rudd designed", [](TForm1& w) { Choose(w, "allruddrad"), w.DesignTBut->click(); }, false},
         {"Arvo designed, stacked", [](TForm1& w) { w.DesignTBut->click(), w.stackrad->click(); }, false},
         {"Arvo designed, stacked, Install, Touring",
