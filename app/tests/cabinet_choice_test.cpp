@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -253,17 +254,18 @@ TEST(CabinetChoice, InstallLeavesOnlyTheInstallTypes) {
 
 // A Hoba array is matched to a designed flown touring Arvo or Bexa and to
 // nothing else: whatever road leads there, the match is greyed elsewhere,
-// and a call of its handler changes nothing.
+// and a call of its handler changes nothing.  A touring-only type (Hoba,
+// Hoba Bexa: they only hang) is offered to a flown touring array only.
 TEST(CabinetChoice, TheHobaMatchIsOfferedOnlyForADesignedFlownTouringArvoOrBexa) {
     const struct {
         const char* what;
         void (*act)(TForm1&);
         bool offered;
+        bool then = false;  // in the window of the row before
     } cases[] = {
         {"fresh window", [](TForm1&) {}, false},
         {"fresh window, Touring", [](TForm1& w) { w.tourrad->setChecked(false), w.tourrad->click(); }, false},
         {"Arvo designed", [](TForm1& w) { w.DesignTBut->click(); }, true},
-        {"Bexa designed", [](TForm1& w) { Choose(w, "allbexarad"), w.DesignTBut->click(); }, true},
         {"Rudd designed", [](TForm1& w) { Choose(w, "allruddrad"), w.DesignTBut->click(); }, false},
         {"Arvo designed, stacked", [](TForm1& w) { w.DesignTBut->click(), w.stackrad->click(); }, false},
         {"Arvo designed, stacked, Install, Touring",
@@ -273,52 +275,34 @@ TEST(CabinetChoice, TheHobaMatchIsOfferedOnlyForADesignedFlownTouringArvoOrBexa)
          [](TForm1& w) { w.DesignTBut->click(), w.stackrad->click(), Choose(w, "allbexarad"); }, false},
         {"Arvo designed, stacked, flown", [](TForm1& w) { w.DesignTBut->click(), w.stackrad->click(), w.flyrad->click(); },
          true},
+        // A designed Bexa under Install: no road that recalculates or
+        // refreshes the page offers the match again, one after another;
+        // Touring does.
+        {"Bexa designed", [](TForm1& w) { Choose(w, "allbexarad"), w.DesignTBut->click(); }, true},
+        {"Install", [](TForm1& w) { Named<QRadioButton>(w, "installrad")->setChecked(true); }, false, true},
+        {"count up", [](TForm1& w) { UpDown(w, 1)->Press(qtapp::UDBtnType::Next); }, false, true},
+        {"Dovi, then Bexa again", [](TForm1& w) { Choose(w, "alldovirad"), Choose(w, "allbexarad"); }, false, true},
+        {"Design", [](TForm1& w) { w.DesignTBut->click(); }, false, true},
+        {"Patch page", [](TForm1& w) { w.RigTBut->click(); }, false, true},
+        {"Manual, then Auto", [](TForm1& w) { w.tbman->click(), w.tbauto->click(); }, false, true},
+        {"Touring", [](TForm1& w) { Named<QRadioButton>(w, "tourrad")->setChecked(true); }, true, true},
     };
+    std::unique_ptr<TestWindow> window;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TestWindow t;
+        if (!c.then) window = std::make_unique<TestWindow>();
+        TestWindow& t = *window;
         c.act(*t);
-        EXPECT_EQ(std::vector<bool>({t->matchhobabut->isEnabled(), t->numhobaed->isEnabled(), t->numhobaupdn->isEnabled()}),
-                  std::vector<bool>(3, c.offered));
+        const bool touring = t->tourrad->isChecked() && t->FRigMode == 1;
+        EXPECT_EQ(std::vector<bool>({t->matchhobabut->isEnabled(), t->numhobaed->isEnabled(), t->numhobaupdn->isEnabled(),
+                                     t->allarvoxrad->isEnabled(), t->mixarvoxbexarad->isEnabled()}),
+                  std::vector<bool>({c.offered, c.offered, c.offered, touring, touring}));
         if (c.offered) continue;
         const std::string type = t->FArrayType;
         const int rig = t->FRigMode, count = t->FNumBoxes1;
         t->matchhobabutClick();
         EXPECT_EQ(std::tie(t->FArrayType, t->FRigMode, t->FNumBoxes1), std::tie(type, rig, count));
     }
-}
-
-// A designed Bexa array under Install: no road that recalculates or
-// refreshes the page offers the Hoba match or a touring-only type (Hoba,
-// Hoba Bexa) again; Touring does.
-TEST(CabinetChoice, InstallKeepsTheHobaMatchGreyedThroughEveryRecalculation) {
-    const struct {
-        const char* what;
-        void (*act)(TForm1&);
-    } roads[] = {
-        {"Install", [](TForm1&) {}},
-        {"count up", [](TForm1& w) { UpDown(w, 1)->Press(qtapp::UDBtnType::Next); }},
-        {"Dovi, then Bexa again", [](TForm1& w) { Choose(w, "alldovirad"), Choose(w, "allbexarad"); }},
-        {"Design", [](TForm1& w) { w.DesignTBut->click(); }},
-        {"Patch page", [](TForm1& w) { w.RigTBut->click(); }},
-        {"Manual, then Auto", [](TForm1& w) { w.tbman->click(), w.tbauto->click(); }},
-    };
-    TestWindow t;
-    Choose(*t, "allbexarad");
-    t->DesignTBut->click();
-    const auto matchOn = [&] {
-        return std::vector<bool>{t->matchhobabut->isEnabled(), t->numhobaed->isEnabled(),
-                                 t->numhobaupdn->isEnabled(), t->allarvoxrad->isEnabled(),
-                                 t->mixarvoxbexarad->isEnabled()};
-    };
-    ASSERT_EQ(matchOn(), std::vector<bool>(5, true));
-    Named<QRadioButton>(*t, "installrad")->setChecked(true);
-    for (const auto& road : roads) {
-        road.act(*t);
-        EXPECT_EQ(matchOn(), std::vector<bool>(5, false)) << road.what;
-    }
-    Named<QRadioButton>(*t, "tourrad")->setChecked(true);
-    EXPECT_EQ(matchOn(), std::vector<bool>(5, true));
 }
 
 TEST(CabinetChoice, TurningThePageUnchecksTheOtherPage) {

@@ -267,15 +267,19 @@ TEST(VenueFiles, ADesignOnlyATouringArrayTakesLoadsAsTouring) {
     }
 }
 
+// The caption is the file's name less its ".ven"; a save's "X.VEN" is the
+// file "X.VEN.ven", named so whole.
 TEST(VenueFiles, CommandLineRoadKeepsTheCaptionWithoutExtension) {
-    Window a;
-    const std::string hall = a.user.Path("hall.ven");
-    WriteFile(hall, VenueFile("Dovi", 6, 0, 8.0, 1));
-    a.w->LoadVenueFromCommandLine(hall);
-    EXPECT_EQ(a.w->windowTitle(), "hall");
-    EXPECT_EQ(a.w->FArrayType, "Dovi");
-    EXPECT_EQ(a.w->FViewFlags[10], 1);
-    EXPECT_EQ(a.services->Kinds(), QStringList{});
+    for (const auto& [file, caption] : {std::pair{"hall.ven", "hall"}, {"X.VEN.ven", "X.VEN.ven"}}) {
+        Window a;
+        const std::string hall = a.user.Path(file);
+        WriteFile(hall, VenueFile("Dovi", 6, 0, 8.0, 1));
+        a.w->LoadVenueFromCommandLine(hall);
+        EXPECT_EQ(a.w->windowTitle(), caption);
+        EXPECT_EQ(a.w->FArrayType, "Dovi");
+        EXPECT_EQ(a.w->FViewFlags[10], 1);
+        EXPECT_EQ(a.services->Kinds(), QStringList{});
+    }
 }
 
 // A start with a folder or a pipe says what it was given; the window stays
@@ -543,8 +547,13 @@ TEST(VenueFiles, ReplaceQuestionIsAboutTheFileWritten) {
             }
         }
         if (c.written) {
-            EXPECT_EQ(QString::fromStdString(ReadFile(a.user.Path(c.written))).split("\r\n").value(2), "Arvo");
+            const QStringList lines = QString::fromStdString(ReadFile(a.user.Path(c.written))).split("\r\n");
+            EXPECT_EQ(lines.value(2), "Arvo");
             EXPECT_EQ(a.w->FMailFileName, a.user.Path(c.written));
+            // "X.VEN": the caption and the file's own first line name "X.VEN.ven".
+            if (std::string(c.typed).ends_with(".VEN")) {
+                EXPECT_EQ(QStringList({lines.value(0), a.w->windowTitle()}), QStringList({c.written, c.written}));
+            }
         }
         EXPECT_EQ(a.services->Errors(), QStringList{});
     }
@@ -632,21 +641,6 @@ TEST(VenueFiles, StartWithAFileRemovesItsSaveLeftovers) {
     EXPECT_TRUE(std::filesystem::exists(a.user.Path(".hall.ven.k1LLed")));
     EXPECT_TRUE(std::filesystem::exists(a.user.Path(".other.ven.k1LLed")));
     EXPECT_EQ(a.w->FArrayType, "Dovi");
-}
-
-// The caption names the file a save writes ("X.VEN" is saved as
-// "X.VEN.ven", and "X.VEN" is another file), and a start with it alike.
-TEST(VenueFiles, CaptionNamesTheFileWritten) {
-    Window a;
-    WriteFile(a.user.Path("start.ven"), VenueFile("Arvo", 8, 0, 9.5, 1));
-    a.Load(a.user.Path("start.ven"));
-    a.services->QueueSaveFile(QString::fromStdString(a.user.Path("X.VEN")));
-    a.w->SaveTButClick();
-    EXPECT_EQ(ReadFile(a.user.Path("X.VEN.ven")).substr(0, 11), "X.VEN.ven\r\n");
-    EXPECT_EQ(a.w->windowTitle(), "X.VEN.ven");
-    Window b;
-    b.w->LoadVenueFromCommandLine(a.user.Path("X.VEN.ven"));
-    EXPECT_EQ(b.w->windowTitle(), "X.VEN.ven");
 }
 
 namespace {

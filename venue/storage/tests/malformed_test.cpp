@@ -129,12 +129,9 @@ TEST_F(RefusedFile, NumberLinesWithoutANumber) {
                        {{4, "four", "layout0.ven"}, "NumBoxes1 = 'four'" + invalid},
                        {{26, "rig", "layout1_bexa.ven"}, "RigMode = 'rig'" + invalid},
                        {{3, "high", "layout1_bexa.ven"}, "ArrayHeight = 'high'" + invalid},
-                       {{32, "eight", "layout3.ven"}, "Splay index 0 = 'eight'" + invalid}});
-}
-
-TEST_F(RefusedFile, NotANumberAndInfinities) {
-    const std::string invalid = ": Invalid numeric input";
-    ExpectEachRefused({{{10, "nan"}, "Plane1Length = 'nan'" + invalid},
+                       {{32, "eight", "layout3.ven"}, "Splay index 0 = 'eight'" + invalid},
+                       // Not-a-number and infinities are no numbers either.
+                       {{10, "nan"}, "Plane1Length = 'nan'" + invalid},
                        {{10, "inf"}, "Plane1Length = 'inf'" + invalid},
                        {{11, "NAN"}, "Plane1Height = 'NAN'" + invalid},
                        {{12, "inf"}, "Plane2Length = 'inf'" + invalid},
